@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds with the sanitizers and runs every check and test. Options go to ctest, e.g. -R Journey.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+tools/install-packages.sh
+
+echo "Checking the formatting"
+find src sandbox tools tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 \
+    | xargs -0 -P "$(nproc)" -n 40 clang-format-16 --dry-run --Werror
+echo "Checking the layering"
+tools/check-layers.py
+
+cmake --preset sanitize
+cmake --build --preset sanitize
+cmake --build --preset sanitize --target qmllint
+
+xvfb-run -a -s '-screen 0 1920x1080x24' ctest --preset sanitize -j "$(nproc)" "$@"
