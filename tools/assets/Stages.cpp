@@ -1,0 +1,14 @@
+#include "pipeline/Stage.h"
+
+#include "pictures/PictureStages.h"
+
+namespace Skarn {
+
+std::vector<Stage> AllStages()
+{
+    return {
+        IconStage(),
+    };
+}
+
+} // namespace Skarn
