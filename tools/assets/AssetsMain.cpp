@@ -78,6 +78,8 @@ int Run(const QStringList& arguments)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_IM_MODULE", "none");
+    QGuiApplication::setDesktopSettingsAware(false);
     QHashSeed::setDeterministicGlobalSeed();
     const QGuiApplication application(argc, argv);
     return Skarn::Run(QGuiApplication::arguments());
