@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -78,9 +79,10 @@ int Run(const QStringList& arguments)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_IM_MODULE", "none");
-    QGuiApplication::setDesktopSettingsAware(false);
     QHashSeed::setDeterministicGlobalSeed();
+    // Qt complains at start-up when there is no desktop session, which this program does not need.
+    QLoggingCategory::setFilterRules("default.warning=false");
     const QGuiApplication application(argc, argv);
+    QLoggingCategory::setFilterRules({});
     return Skarn::Run(QGuiApplication::arguments());
 }

@@ -4,7 +4,13 @@
 
 namespace Skarn {
 
-/// Ships the hand-written interface icons.
-Stage IconStage();
+/// Ships the interface glyphs as they are written.
+Stage GlyphStage();
+
+/// Paints the sets of `art/pictures.json`: icons, gear, skills, classes, chests, ranks, avatars and flags.
+Stage PictureStage();
+
+/// Paints the backgrounds of menus and stages.
+Stage BackgroundStage();
 
 } // namespace Skarn
