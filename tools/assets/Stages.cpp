@@ -7,7 +7,9 @@ namespace Skarn {
 std::vector<Stage> AllStages()
 {
     return {
-        IconStage(),
+        GlyphStage(),
+        PictureStage(),
+        BackgroundStage(),
     };
 }
 
