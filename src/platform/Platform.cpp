@@ -1,0 +1,131 @@
+#include "platform/Platform.h"
+
+#include "engine/Log.h"
+#include "platform/RemoteSettings.h"
+#include "platform/http/DesktopHttpClient.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QUuid>
+
+#include <unistd.h>
+
+namespace Skarn {
+namespace {
+
+namespace fs = std::filesystem;
+
+Platform* s_current = nullptr;
+
+PlatformOptions PrepareDataFolder(PlatformOptions options)
+{
+    if (options.dataFolder.empty())
+        options.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    options.dataFolder = fs::absolute(options.dataFolder);
+    if (fs::create_directories(options.dataFolder))
+        fs::permissions(options.dataFolder, fs::perms::owner_all);
+    return options;
+}
+
+/// Kept apart from the preferences, so that wiping those does not make this another device.
+std::string LoadUniqueId(const fs::path& file)
+{
+    std::string id = Files::Read(file).value_or("");
+    if (id.empty()) {
+        id = QUuid::createUuid().toString(QUuid::Id128).toStdString();
+        Files::Replace(file, id);
+    }
+    return id;
+}
+
+DeviceInfo DetectDevice(const fs::path& dataFolder)
+{
+    const QString product = QSysInfo::productType();
+    DeviceInfo device;
+    if (product == "android")
+        device.operatingSystem = EOperatingSystem::Android;
+    else if (product == "ios")
+        device.operatingSystem = EOperatingSystem::iOS;
+    else if (product == "windows")
+        device.operatingSystem = EOperatingSystem::Windows;
+    device.systemMemoryMb = static_cast<int>(std::int64_t{sysconf(_SC_PHYS_PAGES)} * sysconf(_SC_PAGESIZE) >> 20);
+    device.languageCode = QLocale::languageToCode(QLocale::system().language()).toStdString();
+    device.uniqueId = LoadUniqueId(dataFolder / "device-id");
+    device.applicationVersion = SKARN_VERSION;
+    return device;
+}
+
+void OpenInBrowser(const std::string& url)
+{
+    if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(url))))
+        Log::Error("[Platform::OpenUrl] Nothing can open {}", url);
+}
+
+} // namespace
+
+Platform::Platform(PlatformOptions options)
+    : m_options(PrepareDataFolder(std::move(options)))
+    , m_device(DetectDevice(DataFolder()))
+    , m_preferences(std::make_unique<Preferences>(DataFolder() / "preferences.json"))
+    , m_http(std::make_unique<DesktopHttpClient>())
+    , m_remoteSettings(std::make_unique<RemoteSettings>(m_options.serverUrl + "/config"))
+    , m_urlOpener(OpenInBrowser)
+{
+    Q_ASSERT(!s_current);
+    s_current = this;
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        m_stateConnection = QObject::connect(application, &QGuiApplication::applicationStateChanged,
+            [this](Qt::ApplicationState state) { SetApplicationState(state); });
+    }
+}
+
+Platform::~Platform()
+{
+    QObject::disconnect(m_stateConnection);
+    s_current = nullptr;
+}
+
+Platform& Platform::Current()
+{
+    Q_ASSERT(s_current);
+    return *s_current;
+}
+
+void Platform::OpenUrl(const std::string& url)
+{
+    if (!url.empty())
+        m_urlOpener(url);
+}
+
+void Platform::Quit()
+{
+    if (std::exchange(m_isQuitting, true))
+        return;
+    OnQuit.Invoke();
+    m_preferences->Save();
+}
+
+void Platform::SetHttp(std::unique_ptr<IHttpClient> http)
+{
+    m_http = std::move(http);
+}
+
+void Platform::SetApplicationState(Qt::ApplicationState state)
+{
+    const bool hasFocus = state == Qt::ApplicationActive;
+    const bool isPaused = state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden;
+    if (std::exchange(m_hasFocus, hasFocus) != hasFocus)
+        OnFocus.Invoke(hasFocus);
+    if (std::exchange(m_isPaused, isPaused) != isPaused)
+        OnPause.Invoke(isPaused);
+    // A phone may end a game in the background without a further word.
+    if (!hasFocus)
+        m_preferences->Save();
+}
+
+} // namespace Skarn

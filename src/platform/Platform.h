@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/Event.h"
+#include "platform/DeviceInfo.h"
+
+#include <QObject>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Skarn {
+
+class IHttpClient;
+class Preferences;
+class RemoteSettings;
+
+/// What sets one client apart from another on the same machine.
+struct PlatformOptions {
+    static constexpr const char* DefaultServerUrl = "http://127.0.0.1:8184";
+
+    /// One data folder is one phone. Empty: the user's standard folder for the game.
+    std::filesystem::path dataFolder{};
+    /// The base address of the hosted services, without a closing slash.
+    std::string serverUrl = DefaultServerUrl;
+    /// "none", "denied", a device or a file. Empty: the default camera, if there is one.
+    std::string camera{};
+    /// The link that the game was opened with.
+    std::string launchLink{};
+    bool isDebug = false;
+};
+
+/// Owns the services that one client has of its device. It is created after the engine and destroyed before it.
+class Platform {
+public:
+    /// Throws std::filesystem::filesystem_error when the data folder cannot be created.
+    explicit Platform(PlatformOptions options);
+    ~Platform();
+
+    static Platform& Current();
+
+    const PlatformOptions& Options() const { return m_options; }
+    /// The persistent data folder; only its owner may enter it.
+    const std::filesystem::path& DataFolder() const { return m_options.dataFolder; }
+    DeviceInfo& Device() { return m_device; }
+    Preferences& Prefs() { return *m_preferences; }
+    IHttpClient& Http() { return *m_http; }
+    RemoteSettings& Remote() { return *m_remoteSettings; }
+
+    /// Opens a web address with the system's handler.
+    void OpenUrl(const std::string& url);
+    /// Ends the game: raises OnQuit, once, and saves the preferences.
+    void Quit();
+    bool IsQuitting() const { return m_isQuitting; }
+
+    void SetHttp(std::unique_ptr<IHttpClient> http);
+    void SetUrlOpener(std::function<void(const std::string&)> opener) { m_urlOpener = std::move(opener); }
+    /// Raises OnFocus and OnPause as far as they change.
+    void SetApplicationState(Qt::ApplicationState state);
+
+    Event<bool> OnFocus;
+    Event<bool> OnPause;
+    Event<> OnQuit;
+
+private:
+    PlatformOptions m_options;
+    DeviceInfo m_device;
+    std::unique_ptr<Preferences> m_preferences;
+    std::unique_ptr<IHttpClient> m_http;
+    std::unique_ptr<RemoteSettings> m_remoteSettings;
+    std::function<void(const std::string&)> m_urlOpener;
+    QMetaObject::Connection m_stateConnection;
+    bool m_hasFocus = true;
+    bool m_isPaused = false;
+    bool m_isQuitting = false;
+};
+
+} // namespace Skarn

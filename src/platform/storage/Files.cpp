@@ -1,0 +1,62 @@
+#include "platform/storage/Files.h"
+
+#include "engine/Log.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace Skarn::Files {
+namespace {
+
+constexpr auto OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr size_t MaxNameLength = 200;
+
+bool Write(QFileDevice& file, const std::filesystem::path& path, QIODevice::OpenMode mode, std::string_view content)
+{
+    std::error_code ignored; // Opening the file reports it.
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    const auto size = static_cast<qint64>(content.size());
+    return file.open(mode) && file.setPermissions(OwnerOnly) && file.write(content.data(), size) == size;
+}
+
+bool ReportFailure(const QFileDevice& file)
+{
+    Log::Error("[Files] Can't write {}: {}", file.fileName().toStdString(), file.errorString().toStdString());
+    return false;
+}
+
+} // namespace
+
+std::optional<std::string> Read(const std::filesystem::path& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return content.toStdString();
+}
+
+bool Replace(const std::filesystem::path& path, std::string_view content)
+{
+    QSaveFile file(QString::fromStdString(path.string()));
+    return (Write(file, path, QIODevice::WriteOnly, content) && file.commit()) || ReportFailure(file);
+}
+
+bool Append(const std::filesystem::path& path, std::string_view content)
+{
+    QFile file(path);
+    return (Write(file, path, QIODevice::Append, content) && file.flush()) || ReportFailure(file);
+}
+
+bool IsPlainName(std::string_view name)
+{
+    const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '/' || c == '\\' || c == ':'; };
+    return !name.empty() && name.size() <= MaxNameLength && name != "." && name != ".."
+        && std::ranges::none_of(name, isForbidden);
+}
+
+} // namespace Skarn::Files
