@@ -1,0 +1,81 @@
+#include "platform/bundles/BundleCache.h"
+
+#include "platform/bundles/BundleFormat.h"
+#include "platform/storage/Files.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace Skarn {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Uncompress(const std::string& packed, std::int64_t expectedSize)
+{
+    std::string content(expectedSize, '\0');
+    uLongf size = content.size();
+    const auto* source = reinterpret_cast<const Bytef*>(packed.data());
+    if (uncompress(reinterpret_cast<Bytef*>(content.data()), &size, source, packed.size()) != Z_OK
+        || size != content.size())
+        throw std::runtime_error("it does not hold what the catalogue lists");
+    return content;
+}
+
+void WriteFiles(const fs::path& folder, const std::vector<BundleFile>& files, std::string_view content)
+{
+    fs::create_directories(folder);
+    for (const BundleFile& file : files) {
+        const fs::path path = folder / file.key;
+        fs::create_directories(path.parent_path());
+        if (!std::ofstream(path, std::ios::binary).write(content.data(), file.size).flush())
+            throw std::runtime_error("can't write " + path.string());
+        content.remove_prefix(file.size);
+    }
+}
+
+} // namespace
+
+BundleCache::BundleCache(fs::path folder)
+    : m_folder(std::move(folder))
+{
+}
+
+fs::path BundleCache::FolderOf(const BundleRecord& bundle) const
+{
+    return m_folder / bundle.name / bundle.hash;
+}
+
+fs::path BundleCache::DownloadFileOf(const BundleRecord& bundle) const
+{
+    return FolderOf(bundle) += ".download";
+}
+
+bool BundleCache::Contains(const BundleRecord& bundle) const
+{
+    return std::ranges::all_of(bundle.files, [folder = FolderOf(bundle)](const BundleFile& file) {
+        std::error_code error;
+        return std::cmp_equal(fs::file_size(folder / file.key, error), file.size);
+    });
+}
+
+std::optional<std::string> BundleCache::Install(const BundleRecord& bundle) const
+{
+    try {
+        const std::string packed = Files::Read(DownloadFileOf(bundle)).value_or("");
+        fs::remove(DownloadFileOf(bundle));
+        if (BundleFormat::Hash(packed) != bundle.hash)
+            return "its hash is wrong";
+
+        const fs::path staging = FolderOf(bundle) += ".unpacking";
+        fs::remove_all(staging);
+        WriteFiles(staging, bundle.files, Uncompress(packed, bundle.UnpackedSize()));
+        fs::remove_all(FolderOf(bundle));
+        fs::rename(staging, FolderOf(bundle));
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+} // namespace Skarn
