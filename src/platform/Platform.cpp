@@ -6,6 +6,8 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 
+#include <fmt/format.h>
+
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLocale>
@@ -63,7 +65,7 @@ DeviceInfo DetectDevice(const fs::path& dataFolder)
 void OpenInBrowser(const std::string& url)
 {
     if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(url))))
-        Log::Error("[Platform::OpenUrl] Nothing can open {}", url);
+        Log::Error(fmt::format("[Platform::OpenUrl] Nothing can open {}", url));
 }
 
 } // namespace
@@ -106,7 +108,7 @@ void Platform::Quit()
 {
     if (std::exchange(m_isQuitting, true))
         return;
-    OnQuit.Invoke();
+    OnQuit.Raise();
     m_preferences->Save();
 }
 
@@ -120,9 +122,9 @@ void Platform::SetApplicationState(Qt::ApplicationState state)
     const bool hasFocus = state == Qt::ApplicationActive;
     const bool isPaused = state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden;
     if (std::exchange(m_hasFocus, hasFocus) != hasFocus)
-        OnFocus.Invoke(hasFocus);
+        OnFocus.Raise(hasFocus);
     if (std::exchange(m_isPaused, isPaused) != isPaused)
-        OnPause.Invoke(isPaused);
+        OnPause.Raise(isPaused);
     // A phone may end a game in the background without a further word.
     if (!hasFocus)
         m_preferences->Save();

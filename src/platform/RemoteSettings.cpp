@@ -24,19 +24,19 @@ void RemoteSettings::OnAnswer(const HttpResponse& response)
     m_isFetching = false;
     std::optional<Json> values = response.IsSuccess() ? TryParseJson(response.body) : std::nullopt;
     if (!values || !values->is_object()) {
-        Completed.Invoke(false, false, response.statusCode);
+        Completed.Raise(false, false, response.statusCode);
         return;
     }
 
     for (Json& value : *values) {
         if (value.is_structured())
-            value = value.dump();
+            value = WriteJson(value);
     }
     const bool isChanged = *values != m_values;
     m_values = std::move(*values);
     m_isFromServer = true;
-    Completed.Invoke(true, isChanged, response.statusCode);
-    Updated.Invoke();
+    Completed.Raise(true, isChanged, response.statusCode);
+    Updated.Raise();
 }
 
 } // namespace Skarn

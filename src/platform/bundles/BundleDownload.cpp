@@ -7,6 +7,8 @@
 #include "platform/http/HttpClient.h"
 #include "platform/storage/Files.h"
 
+#include <fmt/format.h>
+
 namespace Skarn {
 
 BundleDownload::BundleDownload(std::string baseUrl, BundleCache cache, std::vector<BundleRecord> bundles)
@@ -102,7 +104,7 @@ void BundleDownload::DiscardReceived()
 
 void BundleDownload::Fail(const std::string& reason)
 {
-    Log::Warning("[BundleDownload] Bundle {} failed: {}", Current().name, reason);
+    Log::Warning(fmt::format("[BundleDownload] Bundle {} failed: {}", Current().name, reason));
     m_hasFailed = true;
 }
 

@@ -4,6 +4,8 @@
 #include "platform/codec/Json.h"
 #include "platform/storage/Files.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
 
@@ -65,7 +67,7 @@ std::optional<ContentCatalog> ContentCatalog::Parse(const std::string& text)
             catalog.bundles.push_back(ReadBundle(bundle));
         return catalog;
     } catch (const std::exception& error) {
-        Log::Error("[ContentCatalog::Parse] The catalogue is refused: {}", error.what());
+        Log::Error(fmt::format("[ContentCatalog::Parse] The catalogue is refused: {}", error.what()));
         return std::nullopt;
     }
 }

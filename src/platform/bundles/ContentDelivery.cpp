@@ -30,7 +30,7 @@ Async<bool> ContentDelivery::Initialize()
             if (std::optional<std::string> cached = Files::Read(CatalogFile()))
                 Adopt(std::move(*cached));
         }
-        result.Complete(isFromServer);
+        result.Resolve(isFromServer);
     };
     Platform::Current().Http().Send({
         .url = m_baseUrl + '/' + BundleFormat::CatalogFile,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Routine.h"
+#include "engine/Async.h"
 #include "platform/bundles/BundleCache.h"
 
 #include <memory>

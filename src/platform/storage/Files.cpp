@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 
+#include <fmt/format.h>
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -23,7 +25,7 @@ bool Write(QFileDevice& file, const std::filesystem::path& path, QIODevice::Open
 
 bool ReportFailure(const QFileDevice& file)
 {
-    Log::Error("[Files] Can't write {}: {}", file.fileName().toStdString(), file.errorString().toStdString());
+    Log::Error(fmt::format("[Files] Can't write {}: {}", file.fileName().toStdString(), file.errorString().toStdString()));
     return false;
 }
 

@@ -3,6 +3,8 @@
 #include "engine/Log.h"
 #include "platform/storage/Files.h"
 
+#include <fmt/format.h>
+
 namespace Skarn {
 namespace {
 
@@ -23,7 +25,7 @@ Preferences::Preferences(std::filesystem::path file)
     if (std::optional<Json> values = TryParseJson(*text); values && values->is_object())
         m_values = std::move(*values);
     else
-        Log::Error("[Preferences] {} is unreadable; starting empty", m_file.string());
+        Log::Error(fmt::format("[Preferences] {} is unreadable; starting empty", m_file.string()));
 }
 
 Preferences::~Preferences()
@@ -74,7 +76,7 @@ void Preferences::Save()
 {
     m_saveTimer.stop();
     if (m_isChanged)
-        m_isChanged = !Files::Replace(m_file, m_values.dump(2, ' ', false, Json::error_handler_t::replace));
+        m_isChanged = !Files::Replace(m_file, WriteJson(m_values));
 }
 
 void Preferences::Set(const std::string& key, Json value)
