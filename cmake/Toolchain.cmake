@@ -25,3 +25,6 @@ if(SKARN_SANITIZE)
     target_compile_options(skarn_options INTERFACE ${sanitizers})
     target_link_options(skarn_options INTERFACE ${sanitizers})
 endif()
+
+# moc stumbles over some C++20 headers of the standard library and needs none of them, so it is not told where they are.
+list(FILTER CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES EXCLUDE REGEX "/c\\+\\+/")

@@ -5,7 +5,7 @@
 namespace Skarn {
 
 /// The input that belongs to no control: the back key, and touches on the world behind the interface.
-class Input final : public QObject {
+class Input : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the engine")
