@@ -1,5 +1,6 @@
 #include "pipeline/Stage.h"
 
+#include "bundles/BundleStage.h"
 #include "pictures/PictureStages.h"
 
 namespace Skarn {
@@ -10,6 +11,7 @@ std::vector<Stage> AllStages()
         GlyphStage(),
         PictureStage(),
         BackgroundStage(),
+        BundleStage(),
     };
 }
 

@@ -195,7 +195,7 @@ DesktopHttpClient::~DesktopHttpClient()
 {
     // A reply that is destroyed half-way would report that as its end.
     for (QNetworkReply* reply : m_network->findChildren<QNetworkReply*>())
-        QObject::disconnect(reply, nullptr, reply, nullptr);
+        QObject::disconnect(reply, &QNetworkReply::finished, reply, nullptr);
 }
 
 std::shared_ptr<IHttpCall> DesktopHttpClient::Send(HttpRequest request)
