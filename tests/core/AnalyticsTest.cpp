@@ -22,9 +22,9 @@ protected:
     {
         GameObject& backEnds = GameObject::Create("Back-ends");
         backEnds.SetActive(false);
-        auto& manager = Spawn<AnalyticsManager>(std::vector<Weak<AnalyticsController>>{
-            &backEnds.AddComponent<ParamAnalyticsController>(),
-            &backEnds.AddComponent<DesignEventAnalyticsController>(std::make_unique<DesignEventFile>(designFile))});
+        auto& manager = Spawn<AnalyticsManager>(
+            std::vector<Weak<AnalyticsController>>{&backEnds.AddComponent<ParamAnalyticsController>(),
+                &backEnds.AddComponent<DesignEventAnalyticsController>(std::make_unique<DesignEventFile>(designFile))});
         Spawn<AnalyticsAppProvider>(std::make_unique<NamedEventFile>(namedFile));
         StepFrames();
         backEnds.SetActive(true);

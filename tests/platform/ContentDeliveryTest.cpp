@@ -29,8 +29,8 @@ protected:
     }
 
     const ContentDelivery::Keys label{"fighters"};
-    const std::map<std::string, std::string> published
-        = BundleFormat::Pack({{"heroes", "fighters", {{"models/a.glb", "first"}, {"models/b.json", "second"}}}});
+    const std::map<std::string, std::string> published =
+        BundleFormat::Pack({{"heroes", "fighters", {{"models/a.glb", "first"}, {"models/b.json", "second"}}}});
     FakeHttpClient& http = FakeHttpClient::Install();
     ContentDelivery delivery{"http://server", dataFolder / "cache"};
 };

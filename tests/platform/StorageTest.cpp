@@ -28,7 +28,8 @@ TEST_F(Storage, PreferencesAndDeviceIdSurviveARestartAndAreOwnerOnly)
     EXPECT_EQ(platform->Prefs().GetInt("name", 3), 3);
     EXPECT_FALSE(platform->Prefs().HasKey("gone"));
     EXPECT_EQ(platform->Device().uniqueId, id);
-    EXPECT_EQ(fs::status(dataFolder / "preferences.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(
+        fs::status(dataFolder / "preferences.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(Storage, PreferencesSurviveAKillInMidWrite)

@@ -1,7 +1,6 @@
 #include "core/analytics/AnalyticsAppProvider.h"
 
 #include "core/helpers/Format.h"
-#include "core/helpers/SingletonHelpers.h"
 #include "engine/Log.h"
 
 namespace Skarn {
@@ -39,7 +38,7 @@ void AnalyticsAppProvider::UnregisterOnReadyCallback(const Tracked* owner)
 void AnalyticsAppProvider::Awake()
 {
     if (!RegisterInstance())
-        SingletonHelpers::LogDuplicateAndDestroy(this, Instance());
+        Object().Destroy();
 }
 
 void AnalyticsAppProvider::Start()

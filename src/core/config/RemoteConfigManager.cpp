@@ -1,7 +1,6 @@
 #include "core/config/RemoteConfigManager.h"
 
 #include "core/helpers/Format.h"
-#include "core/helpers/SingletonHelpers.h"
 #include "core/helpers/StringHelpers.h"
 #include "engine/Log.h"
 #include "platform/Platform.h"
@@ -53,7 +52,7 @@ T ConvertOrZero(const Json* value)
 
 RemoteConfigManager& RemoteConfigManager::LoadAtStartup()
 {
-    return SingletonHelpers::CreateSingletonObject<RemoteConfigManager>();
+    return GameObject::Create("### RemoteConfigManager").AddComponent<RemoteConfigManager>();
 }
 
 bool RemoteConfigManager::ConfigReady()
@@ -94,7 +93,7 @@ void RemoteConfigManager::OnReachabilityChanged(bool isReachable)
 void RemoteConfigManager::Awake()
 {
     if (!RegisterInstance()) {
-        SingletonHelpers::LogDuplicateAndDestroy(this, Instance());
+        Object().Destroy();
         return;
     }
     LoadCache();

@@ -7,7 +7,10 @@
 namespace Skarn::ScriptLocalization {
 
 #define SKARN_TERM(term)                                                                                               \
-    inline std::string term() { return Translate(#term); }
+    inline std::string term()                                                                                          \
+    {                                                                                                                  \
+        return Translate(#term);                                                                                       \
+    }
 
 // clang-format off
 SKARN_TERM(HUD_FLOAT_DMG_CRIT)

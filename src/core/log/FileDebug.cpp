@@ -135,7 +135,12 @@ void FileDebug::UpdateFilePath()
 {
     // The name is typed by the user and must not lead out of the folder.
     std::string name = m_logFileName;
-    std::ranges::replace_if(name, [](char c) { return c != '.' && !Files::IsPlainName({&c, 1}); }, '_');
+    std::ranges::replace_if(
+        name,
+        [](char c) {
+            return c != '.' && !Files::IsPlainName({&c, 1});
+        },
+        '_');
     m_filePathFull = FilePath()
         / Format("{0}{1}_{2}{3}", FilePrefix, LocalTime("yyyy.MM.dd_HH.mm.ss"), name, LayoutOf(m_fileType).extension);
 }

@@ -4,7 +4,8 @@
 
 namespace Skarn {
 
-/// Starts and stops the log-file sessions of the FileDebug whose wrapper was enabled last. Without one, it does nothing.
+/// Starts and stops the log-file sessions of the FileDebug whose wrapper was enabled last. Without one, it does
+/// nothing.
 class FileDebugWrapper final : public Component {
 public:
     explicit FileDebugWrapper(FileDebug& fileDebug);

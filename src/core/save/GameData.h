@@ -65,13 +65,25 @@ public:
 
     // The flags that came before the list of shown tutorials.
     bool IsDuelTutorialShowed() const { return m_curSaveObject.isDuelTutorialShowed; }
-    [[deprecated("Use TutorialShowed instead.")]] void DuelTutorialShowed() { Store(m_curSaveObject.isDuelTutorialShowed, true); }
+    [[deprecated("Use TutorialShowed instead.")]] void DuelTutorialShowed()
+    {
+        Store(m_curSaveObject.isDuelTutorialShowed, true);
+    }
     bool IsDuelMenuTutorialShowed() const { return m_curSaveObject.isDuelMenuTutorialShowed; }
-    [[deprecated("Use TutorialShowed instead.")]] void DuelMenuTutorialShowed() { Store(m_curSaveObject.isDuelMenuTutorialShowed, true); }
+    [[deprecated("Use TutorialShowed instead.")]] void DuelMenuTutorialShowed()
+    {
+        Store(m_curSaveObject.isDuelMenuTutorialShowed, true);
+    }
     bool IsSingleTutorialShowed() const { return m_curSaveObject.isSingleTutorialShowed; }
-    [[deprecated("Use TutorialShowed instead.")]] void SingleTutorialShowed() { Store(m_curSaveObject.isSingleTutorialShowed, true); }
+    [[deprecated("Use TutorialShowed instead.")]] void SingleTutorialShowed()
+    {
+        Store(m_curSaveObject.isSingleTutorialShowed, true);
+    }
     bool IsTrainingTutorialShowed() const { return m_curSaveObject.isTrainingTutorialShowed; }
-    [[deprecated("Use TutorialShowed instead.")]] void TrainingTutorialShowed() { Store(m_curSaveObject.isTrainingTutorialShowed, true); }
+    [[deprecated("Use TutorialShowed instead.")]] void TrainingTutorialShowed()
+    {
+        Store(m_curSaveObject.isTrainingTutorialShowed, true);
+    }
 
     /// Raised after the language has been stored.
     Event<> OnLanguageChanged;

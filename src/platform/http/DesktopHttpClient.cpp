@@ -201,8 +201,8 @@ DesktopHttpClient::~DesktopHttpClient()
 std::shared_ptr<IHttpCall> DesktopHttpClient::Send(HttpRequest request)
 {
     const QNetworkRequest networkRequest = ToNetworkRequest(request);
-    QNetworkReply* reply
-        = request.form ? m_network->post(networkRequest, EncodeForm(*request.form)) : m_network->get(networkRequest);
+    QNetworkReply* reply =
+        request.form ? m_network->post(networkRequest, EncodeForm(*request.form)) : m_network->get(networkRequest);
     const auto call = std::make_shared<DesktopHttpCall>(std::move(request), reply);
     call->Watch();
     return call;

@@ -25,7 +25,8 @@ bool Write(QFileDevice& file, const std::filesystem::path& path, QIODevice::Open
 
 bool ReportFailure(const QFileDevice& file)
 {
-    Log::Error(fmt::format("[Files] Can't write {}: {}", file.fileName().toStdString(), file.errorString().toStdString()));
+    Log::Error(
+        fmt::format("[Files] Can't write {}: {}", file.fileName().toStdString(), file.errorString().toStdString()));
     return false;
 }
 

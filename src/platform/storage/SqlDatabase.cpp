@@ -27,7 +27,8 @@ struct Binder {
     }
 };
 
-template <typename Container> Container ReadBytes(sqlite3_stmt* statement, int column)
+template <typename Container>
+Container ReadBytes(sqlite3_stmt* statement, int column)
 {
     const auto* bytes = static_cast<const typename Container::value_type*>(sqlite3_column_blob(statement, column));
     return Container(bytes, bytes + sqlite3_column_bytes(statement, column));
