@@ -8,52 +8,52 @@
 namespace Skarn {
 namespace {
 
-    struct NamedReward {
-        std::string_view Key;
-        std::optional<BattleChestStruct> BattleRewardStruct::*Member;
-    };
+struct NamedReward {
+    std::string_view Key;
+    std::optional<BattleChestStruct> BattleRewardStruct::*Member;
+};
 
-    constexpr std::array<NamedReward, 4> NamedRewards = {{
-        {"battle_reward", &BattleRewardStruct::BattleReward},
-        {"daily_reward", &BattleRewardStruct::DailyReward},
-        {"starter_pack", &BattleRewardStruct::StarterPack},
-        {"rank_reward", &BattleRewardStruct::RankReward},
-    }};
+constexpr std::array<NamedReward, 4> NamedRewards = {{
+    {"battle_reward", &BattleRewardStruct::BattleReward},
+    {"daily_reward", &BattleRewardStruct::DailyReward},
+    {"starter_pack", &BattleRewardStruct::StarterPack},
+    {"rank_reward", &BattleRewardStruct::RankReward},
+}};
 
-    struct ChestResource {
-        std::optional<unsigned> XP;
-        std::optional<unsigned> Coins;
+struct ChestResource {
+    std::optional<unsigned> XP;
+    std::optional<unsigned> Coins;
 
-        void MapJson(JsonMapper& json)
-        {
-            json("xp", XP);
-            json("coins", Coins);
-        }
-    };
-
-    std::optional<BattleChestStruct> ReadChest(const std::string& key, const Json& value)
+    void MapJson(JsonMapper& json)
     {
-        if (value.empty())
-            return std::nullopt;
-        auto chest = FromJson<BattleChestStruct>(value);
-        if (!StringHelpers::IsValid(chest.ChestId))
-            chest.ChestId = key;
-        return chest;
+        json("xp", XP);
+        json("coins", Coins);
     }
+};
 
-    BattleRewardStruct ReadRewards(const Json& source)
-    {
-        BattleRewardStruct rewards;
-        for (const auto& entry : source.items()) {
-            std::optional<BattleChestStruct> chest = ReadChest(entry.key(), entry.value());
-            const auto named = std::ranges::find(NamedRewards, entry.key(), &NamedReward::Key);
-            if (named != NamedRewards.end())
-                rewards.*named->Member = std::move(chest);
-            else if (chest)
-                rewards.Chests.push_back(std::move(*chest));
-        }
-        return rewards;
+std::optional<BattleChestStruct> ReadChest(const std::string& key, const Json& value)
+{
+    if (value.empty())
+        return std::nullopt;
+    auto chest = FromJson<BattleChestStruct>(value);
+    if (!StringHelpers::IsValid(chest.ChestId))
+        chest.ChestId = key;
+    return chest;
+}
+
+BattleRewardStruct ReadRewards(const Json& source)
+{
+    BattleRewardStruct rewards;
+    for (const auto& entry : source.items()) {
+        std::optional<BattleChestStruct> chest = ReadChest(entry.key(), entry.value());
+        const auto named = std::ranges::find(NamedRewards, entry.key(), &NamedReward::Key);
+        if (named != NamedRewards.end())
+            rewards.*named->Member = std::move(chest);
+        else if (chest)
+            rewards.Chests.push_back(std::move(*chest));
     }
+    return rewards;
+}
 
 } // namespace
 

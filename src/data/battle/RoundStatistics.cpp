@@ -6,9 +6,9 @@
 namespace Skarn {
 namespace {
 
-    constexpr float MinGain = 1;
-    constexpr float MaxGain = 2;
-    constexpr int GainDecimals = 1;
+constexpr float MinGain = 1;
+constexpr float MaxGain = 2;
+constexpr int GainDecimals = 1;
 
 } // namespace
 

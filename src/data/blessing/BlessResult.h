@@ -24,13 +24,13 @@ struct BlessResult {
 /// Packs the places of a player's taps for the server.
 namespace BlessingHelper {
 
-    inline constexpr float MAX_WIDTH_SUM = 1;
-    inline constexpr int CONVERSION_VALUE = 1000000;
+inline constexpr float MAX_WIDTH_SUM = 1;
+inline constexpr int CONVERSION_VALUE = 1000000;
 
-    /// Base64 of a JSON array of millionths; empty without taps.
-    std::string PackBlessData(std::span<const float> values);
-    /// The server's side of it. Throws `CodecError`.
-    std::vector<float> UnpackBlessData(std::string_view packed);
+/// Base64 of a JSON array of millionths; empty without taps.
+std::string PackBlessData(std::span<const float> values);
+/// The server's side of it. Throws `CodecError`.
+std::vector<float> UnpackBlessData(std::string_view packed);
 
 } // namespace BlessingHelper
 } // namespace Skarn

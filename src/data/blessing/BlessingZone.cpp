@@ -8,32 +8,32 @@
 namespace Skarn {
 namespace {
 
-    constexpr int WidthDecimals = 2;
-    constexpr int ShareDecimals = 3;
+constexpr int WidthDecimals = 2;
+constexpr int ShareDecimals = 3;
 
-    float ClampWidth(float width)
-    {
-        return MathHelpers::Clamp(width, 0.0f, BlessingZonesValidator::MaxWidthSum);
-    }
+float ClampWidth(float width)
+{
+    return MathHelpers::Clamp(width, 0.0f, BlessingZonesValidator::MaxWidthSum);
+}
 
-    bool CanGiveWay(const BlessingZoneWrapper& zone)
-    {
-        return !zone.IsChanged() && zone.Width() > 0 && !zone.IsFixed;
-    }
+bool CanGiveWay(const BlessingZoneWrapper& zone)
+{
+    return !zone.IsChanged() && zone.Width() > 0 && !zone.IsFixed;
+}
 
-    void Shrink(std::vector<BlessingZoneWrapper>& zones, float free, float taken)
-    {
-        const auto count = std::ranges::count_if(zones, CanGiveWay);
-        const float share = count > 0 ? (taken - free) / static_cast<float>(count) : 0;
-        for (BlessingZoneWrapper& zone : zones) {
-            if (!zone.IsClamped)
-                continue;
-            if (CanGiveWay(zone))
-                zone.SetWidth(MathHelpers::RoundHalfEven(ClampWidth(zone.Width() - share), ShareDecimals));
-            if (zone.IsChanged() && zone.Width() > free)
-                zone.SetWidth(free);
-        }
+void Shrink(std::vector<BlessingZoneWrapper>& zones, float free, float taken)
+{
+    const auto count = std::ranges::count_if(zones, CanGiveWay);
+    const float share = count > 0 ? (taken - free) / static_cast<float>(count) : 0;
+    for (BlessingZoneWrapper& zone : zones) {
+        if (!zone.IsClamped)
+            continue;
+        if (CanGiveWay(zone))
+            zone.SetWidth(MathHelpers::RoundHalfEven(ClampWidth(zone.Width() - share), ShareDecimals));
+        if (zone.IsChanged() && zone.Width() > free)
+            zone.SetWidth(free);
     }
+}
 
 } // namespace
 

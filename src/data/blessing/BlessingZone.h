@@ -49,10 +49,10 @@ private:
 /// Keeps the widths of edited zones within the gauge.
 namespace BlessingZonesValidator {
 
-    inline constexpr float MaxWidthSum = 1;
+inline constexpr float MaxWidthSum = 1;
 
-    void Validate(std::vector<BlessingZoneWrapper>& zones);
-    void ClampZones(std::vector<BlessingZoneWrapper>& zones);
+void Validate(std::vector<BlessingZoneWrapper>& zones);
+void ClampZones(std::vector<BlessingZoneWrapper>& zones);
 
 } // namespace BlessingZonesValidator
 } // namespace Skarn

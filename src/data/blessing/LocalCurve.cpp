@@ -46,8 +46,8 @@ float LocalCurve::Evaluate(float time) const
     if (m_frames.size() < 2)
         return m_frames.empty() ? 0 : m_frames.front().Value;
 
-    const auto next = std::find_if(
-        m_frames.begin() + 1, m_frames.end() - 1, [time](const KeyFrame& key) { return key.Time > time; });
+    const auto next =
+        std::find_if(m_frames.begin() + 1, m_frames.end() - 1, [time](const KeyFrame& key) { return key.Time > time; });
     const KeyFrame& from = *(next - 1);
     const KeyFrame& to = *next;
 

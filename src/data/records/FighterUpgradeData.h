@@ -46,7 +46,10 @@ struct UpgradeData {
     std::map<std::string, T> Data;
 
     /// From a JSON text value that holds the map. Throws `CodecError`.
-    static UpgradeData FromEmbedded(const Json& text) { return {FromJson<decltype(Data)>(JsonMapper::ParseEmbedded(text))}; }
+    static UpgradeData FromEmbedded(const Json& text)
+    {
+        return {FromJson<decltype(Data)>(JsonMapper::ParseEmbedded(text))};
+    }
 
     /// Null when there is no such key.
     const T* operator[](const std::string& key) const { return Data.contains(key) ? &Data.at(key) : nullptr; }

@@ -3,17 +3,17 @@
 namespace Skarn {
 namespace {
 
-    /// Maps a record that travels as the JSON text of its one member.
-    template <typename Record, typename Content>
-    void MapEmbedded(JsonMapper& json, std::string_view key, std::optional<Record>& record, Content Record::*member)
-    {
-        std::optional<Content> content;
-        if (record)
-            content = (*record).*member;
-        json.AsText(key, content);
-        if (json.IsReading())
-            record = content ? std::optional(Record{std::move(*content)}) : std::nullopt;
-    }
+/// Maps a record that travels as the JSON text of its one member.
+template <typename Record, typename Content>
+void MapEmbedded(JsonMapper& json, std::string_view key, std::optional<Record>& record, Content Record::*member)
+{
+    std::optional<Content> content;
+    if (record)
+        content = (*record).*member;
+    json.AsText(key, content);
+    if (json.IsReading())
+        record = content ? std::optional(Record{std::move(*content)}) : std::nullopt;
+}
 
 } // namespace
 

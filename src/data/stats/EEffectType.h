@@ -44,6 +44,9 @@ enum class EEffectType {
     PiercingRawDamage = 35,
     CritDamageLeech = 36,
 };
-SKARN_ENUM_NAMES(EEffectType, Unknown, Heal, Leech, Regen, Damage, XDamage, DmgMod, Crit, CritChance, Block, Revive, DamageReplace, DamageCut, CurseDamage, FireDamage, Reflect, Return, Evade, HPMod, StaminaMod, BoostMod, RawDamage, ConstDamage, EvilTwin, ScaleMode, SkillNegator, ExtraDamage, Explosion, CritChanceMod, CritDamageMod, EffectMod, DefenceMod, HPDamage, DmgSteal, AccumDamage, PiercingRawDamage, CritDamageLeech);
+SKARN_ENUM_NAMES(EEffectType, Unknown, Heal, Leech, Regen, Damage, XDamage, DmgMod, Crit, CritChance, Block, Revive,
+    DamageReplace, DamageCut, CurseDamage, FireDamage, Reflect, Return, Evade, HPMod, StaminaMod, BoostMod, RawDamage,
+    ConstDamage, EvilTwin, ScaleMode, SkillNegator, ExtraDamage, Explosion, CritChanceMod, CritDamageMod, EffectMod,
+    DefenceMod, HPDamage, DmgSteal, AccumDamage, PiercingRawDamage, CritDamageLeech);
 
 } // namespace Skarn

@@ -10,23 +10,23 @@
 namespace Skarn {
 namespace {
 
-    constexpr int FirstScaledLevel = 2;
-    constexpr float LegendaryBoost = 1.25f;
-    constexpr float MaxEndurance = 100;
-    constexpr float Percent = 100;
+constexpr int FirstScaledLevel = 2;
+constexpr float LegendaryBoost = 1.25f;
+constexpr float MaxEndurance = 100;
+constexpr float Percent = 100;
 
-    MinMaxMeta MapBounds(const MinMaxMeta& range, const auto& map)
-    {
-        return {map(range.MinValue), map(range.MaxValue), range.IsAbsolute};
-    }
+MinMaxMeta MapBounds(const MinMaxMeta& range, const auto& map)
+{
+    return {map(range.MinValue), map(range.MaxValue), range.IsAbsolute};
+}
 
-    MinMaxMeta Boosted(const MinMaxMeta& value)
-    {
-        // Of a factor above 1, only the gain is raised.
-        return MapBounds(value, [&](float bound) {
-            return !value.IsAbsolute && bound > 1 ? (bound - 1) * LegendaryBoost + 1 : bound * LegendaryBoost;
-        });
-    }
+MinMaxMeta Boosted(const MinMaxMeta& value)
+{
+    // Of a factor above 1, only the gain is raised.
+    return MapBounds(value, [&](float bound) {
+        return !value.IsAbsolute && bound > 1 ? (bound - 1) * LegendaryBoost + 1 : bound * LegendaryBoost;
+    });
+}
 
 } // namespace
 
@@ -62,7 +62,8 @@ std::vector<SkillBaseInfo> FighterBaseData::LevelUpSkills(int lvl, std::vector<S
         if (!row.Upgrade)
             continue;
         for (MinMaxMeta* value : {&row.RegularValue, &row.BoostedValue})
-            *value = MapBounds(*value, [&](float bound) { return LevelUpSkillParam(bound, row, lvl, value->IsAbsolute); });
+            *value =
+                MapBounds(*value, [&](float bound) { return LevelUpSkillParam(bound, row, lvl, value->IsAbsolute); });
     }
     return rows;
 }

@@ -6,12 +6,12 @@
 namespace Skarn {
 namespace {
 
-    template <typename Row>
-    void Index(std::unordered_map<std::string, Row>& index, const std::string& id, const Row& row)
-    {
-        if (!index.emplace(id, row).second)
-            throw std::invalid_argument("Duplicate id '" + id + "' in the base data table");
-    }
+template <typename Row>
+void Index(std::unordered_map<std::string, Row>& index, const std::string& id, const Row& row)
+{
+    if (!index.emplace(id, row).second)
+        throw std::invalid_argument("Duplicate id '" + id + "' in the base data table");
+}
 
 } // namespace
 

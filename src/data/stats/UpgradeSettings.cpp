@@ -6,18 +6,18 @@
 namespace Skarn {
 namespace {
 
-    template <typename T>
-    void Read(const DatabaseObject& dbo, std::string_view key, T& value)
-    {
-        value = dbo.Get(key, value);
-    }
+template <typename T>
+void Read(const DatabaseObject& dbo, std::string_view key, T& value)
+{
+    value = dbo.Get(key, value);
+}
 
-    template <typename T>
-    void Read(const DatabaseObject& dbo, std::string_view key, TearCollection<T>& table)
-    {
-        if (const Json* array = dbo.GetArray(key))
-            table = TearCollection(FromJson<std::vector<T>>(*array));
-    }
+template <typename T>
+void Read(const DatabaseObject& dbo, std::string_view key, TearCollection<T>& table)
+{
+    if (const Json* array = dbo.GetArray(key))
+        table = TearCollection(FromJson<std::vector<T>>(*array));
+}
 
 } // namespace
 

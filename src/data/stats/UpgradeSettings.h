@@ -30,19 +30,19 @@ private:
 /// The built-in upgrade economy.
 namespace UpgradingMeta {
 
-    inline constexpr float Coefficient = 1.42f;
-    inline constexpr float CoinsRate = 50;
-    inline constexpr float SkillCoefficientK1 = 55;
-    inline constexpr float SkillCoefficientK2 = 1.8f;
-    inline constexpr float FighterCoefficientK1 = 55;
-    inline constexpr float FighterCoefficientK2 = 1.8f;
-    inline constexpr float BoostGearFactor = 0.25f;
-    inline constexpr int CardFrCount = 300;
-    inline constexpr int FighterSoftCup = 40;
-    inline constexpr int FighterHardCup = 50;
+inline constexpr float Coefficient = 1.42f;
+inline constexpr float CoinsRate = 50;
+inline constexpr float SkillCoefficientK1 = 55;
+inline constexpr float SkillCoefficientK2 = 1.8f;
+inline constexpr float FighterCoefficientK1 = 55;
+inline constexpr float FighterCoefficientK2 = 1.8f;
+inline constexpr float BoostGearFactor = 0.25f;
+inline constexpr int CardFrCount = 300;
+inline constexpr int FighterSoftCup = 40;
+inline constexpr int FighterHardCup = 50;
 
-    TearCollection<float> TearCoefficient();
-    TearCollection<int> ScanCardCount();
+TearCollection<float> TearCoefficient();
+TearCollection<int> ScanCardCount();
 
 } // namespace UpgradingMeta
 
