@@ -10,40 +10,40 @@ using namespace TableLookup;
 
 namespace {
 
-    CharacterModelInfo ReadCharacter(const TableRow& row)
-    {
-        const std::string id = row.Text("id");
-        const bool isLegendary = row.Get<bool>("legendary");
-        const std::string model = "models/" + id;
-        const std::string legendaryModel = isLegendary ? model + "_legendary" : std::string();
-        return {.id = id,
-            .caste = row.Text("class"),
-            .name = row.Text("name"),
-            .characterBundle = model,
-            .modelBundle = model,
-            .charIcon = "portraits/" + id,
-            .cardIcon = "cards/" + id,
-            .isLegendary = isLegendary,
-            .legendaryCharacterBundle = legendaryModel,
-            .legendaryModelBundle = legendaryModel,
-            .superSkillIcon = row.Get<std::string>("superSkillIcon", {}),
-            .cardNumber = row.InRange("cardNumber", 1),
-            .isCollectible = row.Get<bool>("collectible"),
-            .isStarter = row.Get("starter", false),
-            .tokenPrice = row.InRange("tokenPrice", 1),
-            .superSkillEnergy = row.InRange("superSkillEnergy", 0)};
-    }
+CharacterModelInfo ReadCharacter(const TableRow& row)
+{
+    const std::string id = row.Text("id");
+    const bool isLegendary = row.Get<bool>("legendary");
+    const std::string model = "models/" + id;
+    const std::string legendaryModel = isLegendary ? model + "_legendary" : std::string();
+    return {.id = id,
+        .caste = row.Text("class"),
+        .name = row.Text("name"),
+        .characterBundle = model,
+        .modelBundle = model,
+        .charIcon = "portraits/" + id,
+        .cardIcon = "cards/" + id,
+        .isLegendary = isLegendary,
+        .legendaryCharacterBundle = legendaryModel,
+        .legendaryModelBundle = legendaryModel,
+        .superSkillIcon = row.Get<std::string>("superSkillIcon", {}),
+        .cardNumber = row.InRange("cardNumber", 1),
+        .isCollectible = row.Get<bool>("collectible"),
+        .isStarter = row.Get("starter", false),
+        .tokenPrice = row.InRange("tokenPrice", 1),
+        .superSkillEnergy = row.InRange("superSkillEnergy", 0)};
+}
 
-    template <typename ClassRow>
-    const ClassRow* FindClassOf(const CharacterModelInfo* character, const std::vector<ClassRow>& rows)
-    {
-        return character ? FindRow(rows, &ClassRow::ClassId, character->caste) : nullptr;
-    }
+template <typename ClassRow>
+const ClassRow* FindClassOf(const CharacterModelInfo* character, const std::vector<ClassRow>& rows)
+{
+    return character ? FindRow(rows, &ClassRow::ClassId, character->caste) : nullptr;
+}
 
-    std::string TextOf(const CharacterModelInfo* character, const char* termEnding)
-    {
-        return character ? TermText(character->id + termEnding) : UnknownText;
-    }
+std::string TextOf(const CharacterModelInfo* character, const char* termEnding)
+{
+    return character ? TermText(character->id + termEnding) : UnknownText;
+}
 
 } // namespace
 

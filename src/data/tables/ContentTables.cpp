@@ -5,64 +5,64 @@
 namespace Skarn {
 namespace {
 
-    /// The tiers for which level-up prices exist.
-    constexpr int HighestTier = 6;
-    constexpr float HighestEndurance = 100;
+/// The tiers for which level-up prices exist.
+constexpr int HighestTier = 6;
+constexpr float HighestEndurance = 100;
 
-    MinMaxMeta ReadAmount(const TableRow& row, std::string_view key)
-    {
-        const auto [min, max] = row.Bounds<float>(key);
-        return {min, max, true};
-    }
+MinMaxMeta ReadAmount(const TableRow& row, std::string_view key)
+{
+    const auto [min, max] = row.Bounds<float>(key);
+    return {min, max, true};
+}
 
-    /// A factor, unless it says "abs".
-    MinMaxMeta ReadSkillValue(const TableRow& row, std::string_view key)
-    {
-        const auto [min, max] = row.Bounds<float>(key);
-        return {min, max, row.HasObject(key) && row.Child(key).Get("abs", false)};
-    }
+/// A factor, unless it says "abs".
+MinMaxMeta ReadSkillValue(const TableRow& row, std::string_view key)
+{
+    const auto [min, max] = row.Bounds<float>(key);
+    return {min, max, row.HasObject(key) && row.Child(key).Get("abs", false)};
+}
 
-    SkillBaseInfo ReadSkill(const TableRow& row)
-    {
-        return {.Upgrade = row.Has("growth"),
-            .RegularValue = ReadSkillValue(row, "regular"),
-            .BoostedValue = ReadSkillValue(row, row.Has("boosted") ? "boosted" : "regular"),
-            .SkillUpFactor = row.Get("growth", 0.0f),
-            .Type = row.Get<EEffectType>("type")};
-    }
+SkillBaseInfo ReadSkill(const TableRow& row)
+{
+    return {.Upgrade = row.Has("growth"),
+        .RegularValue = ReadSkillValue(row, "regular"),
+        .BoostedValue = ReadSkillValue(row, row.Has("boosted") ? "boosted" : "regular"),
+        .SkillUpFactor = row.Get("growth", 0.0f),
+        .Type = row.Get<EEffectType>("type")};
+}
 
-    FighterBaseData ReadFighter(const TableRow& row)
-    {
-        FighterBaseData fighter;
-        fighter.FighterId = row.Text("id");
-        fighter.Archetype = row.Text("class");
-        fighter.Tier = row.InRange("tier", 1, HighestTier);
-        fighter.Rarity = row.Text("rarity");
-        fighter.HealthBase = ReadAmount(row, "healthBase");
-        fighter.HealthMain = ReadAmount(row, "healthMain");
-        fighter.DamageBase = ReadAmount(row, "damageBase");
-        fighter.DamageMain = ReadAmount(row, "damageMain");
-        fighter.Armor = ReadAmount(row, "armor");
-        fighter.CritInfo = {row.InRange("critChance", 0.0f, 1.0f), row.InRange("critGain", 0.0f)};
-        fighter.IsLegendary = row.Get<bool>("legendary");
-        fighter.Endurance = row.InRange("endurance", 1.0f, HighestEndurance);
-        fighter.SkillInfo = row.ReadRows("skills", ReadSkill);
-        return fighter;
-    }
+FighterBaseData ReadFighter(const TableRow& row)
+{
+    FighterBaseData fighter;
+    fighter.FighterId = row.Text("id");
+    fighter.Archetype = row.Text("class");
+    fighter.Tier = row.InRange("tier", 1, HighestTier);
+    fighter.Rarity = row.Text("rarity");
+    fighter.HealthBase = ReadAmount(row, "healthBase");
+    fighter.HealthMain = ReadAmount(row, "healthMain");
+    fighter.DamageBase = ReadAmount(row, "damageBase");
+    fighter.DamageMain = ReadAmount(row, "damageMain");
+    fighter.Armor = ReadAmount(row, "armor");
+    fighter.CritInfo = {row.InRange("critChance", 0.0f, 1.0f), row.InRange("critGain", 0.0f)};
+    fighter.IsLegendary = row.Get<bool>("legendary");
+    fighter.Endurance = row.InRange("endurance", 1.0f, HighestEndurance);
+    fighter.SkillInfo = row.ReadRows("skills", ReadSkill);
+    return fighter;
+}
 
-    GearBaseData ReadGear(const TableRow& row)
-    {
-        return {row.Text("id"), row.ReadRows("skills", ReadSkill)};
-    }
+GearBaseData ReadGear(const TableRow& row)
+{
+    return {row.Text("id"), row.ReadRows("skills", ReadSkill)};
+}
 
-    template <typename Table>
-    void RequireRows(const TableRow& row, std::string_view key, const Table& table)
-    {
-        for (const std::string& id : row.Get<std::vector<std::string>>(key)) {
-            if (!table.Find(id))
-                row.Fail(key, "names the unknown \"" + id + "\"");
-        }
+template <typename Table>
+void RequireRows(const TableRow& row, std::string_view key, const Table& table)
+{
+    for (const std::string& id : row.Get<std::vector<std::string>>(key)) {
+        if (!table.Find(id))
+            row.Fail(key, "names the unknown \"" + id + "\"");
     }
+}
 
 } // namespace
 

@@ -9,32 +9,32 @@ using namespace TableLookup;
 
 namespace {
 
-    LevelEncounter ReadEncounter(const TableRow& row)
-    {
-        LevelEncounter encounter{.tokens = row.InRange("tokens", 1),
-            .poolSize = row.InRange("poolSize", 1),
-            .enemies = row.Get<std::vector<std::string>>("enemies"),
-            .enemyLevel = row.InRange("enemyLevel", 1),
-            .enemyBlessing = row.Bounds<float>("enemyBlessing"),
-            .coins = row.InRange("coins", 0),
-            .fragments = row.InRange("fragments", 0),
-            .chests = row.Get<std::vector<std::string>>("chests")};
-        if (encounter.enemies.empty())
-            row.Fail("enemies", "is empty");
-        return encounter;
-    }
+LevelEncounter ReadEncounter(const TableRow& row)
+{
+    LevelEncounter encounter{.tokens = row.InRange("tokens", 1),
+        .poolSize = row.InRange("poolSize", 1),
+        .enemies = row.Get<std::vector<std::string>>("enemies"),
+        .enemyLevel = row.InRange("enemyLevel", 1),
+        .enemyBlessing = row.Bounds<float>("enemyBlessing"),
+        .coins = row.InRange("coins", 0),
+        .fragments = row.InRange("fragments", 0),
+        .chests = row.Get<std::vector<std::string>>("chests")};
+    if (encounter.enemies.empty())
+        row.Fail("enemies", "is empty");
+    return encounter;
+}
 
-    LevelData ReadLevel(const TableRow& row)
-    {
-        return {.levelId = row.InRange<std::uint32_t>("level", 1),
-            .isBoss = row.Get<bool>("boss"),
-            .fighterId = row.Get<Fighters>("fighter"),
-            .useCustomIcon = row.Has("customIcon"),
-            .customIcon = row.Get<std::string>("customIcon", {}),
-            .heroLevelRange = std::make_from_tuple<Range>(row.Bounds<int>("heroLevels")),
-            .chestsRarities = row.Get<std::vector<ChestRarity>>("chestRarities"),
-            .encounter = ReadEncounter(row)};
-    }
+LevelData ReadLevel(const TableRow& row)
+{
+    return {.levelId = row.InRange<std::uint32_t>("level", 1),
+        .isBoss = row.Get<bool>("boss"),
+        .fighterId = row.Get<Fighters>("fighter"),
+        .useCustomIcon = row.Has("customIcon"),
+        .customIcon = row.Get<std::string>("customIcon", {}),
+        .heroLevelRange = std::make_from_tuple<Range>(row.Bounds<int>("heroLevels")),
+        .chestsRarities = row.Get<std::vector<ChestRarity>>("chestRarities"),
+        .encounter = ReadEncounter(row)};
+}
 
 } // namespace
 
@@ -45,8 +45,9 @@ DungeonsSettings DungeonsSettings::Read(const TableRow& table)
         settings.stages.push_back({stage.Text("id"), stage.ReadRows("levels", ReadLevel)});
         settings.stageContents.push_back({stage.Text("id"), stage.Text("frameIcon"), stage.Text("icon")});
     }
-    settings.rarityColors = table.ReadRows("rarityColors",
-        [](const TableRow& row) { return RarityColorInfo{row.Get<ChestRarity>("rarity"), row.Color("color")}; });
+    settings.rarityColors = table.ReadRows("rarityColors", [](const TableRow& row) {
+        return RarityColorInfo{row.Get<ChestRarity>("rarity"), row.Color("color")};
+    });
     return settings;
 }
 

@@ -6,21 +6,21 @@
 namespace Skarn {
 namespace {
 
-    KeyFrame ReadKey(const TableRow& row)
-    {
-        return {row.Get<float>("time"), row.Get<float>("value"), row.Get<float>("in"), row.Get<float>("out"), 0, 0};
-    }
+KeyFrame ReadKey(const TableRow& row)
+{
+    return {row.Get<float>("time"), row.Get<float>("value"), row.Get<float>("in"), row.Get<float>("out"), 0, 0};
+}
 
-    BlessingZoneWrapper ReadZone(const TableRow& row)
-    {
-        BlessingZoneWrapper zone;
-        zone.Type = EZoneType::Bless;
-        zone.Value = 1;
-        zone.EnergyAdd = row.InRange("energy", 0.0f);
-        zone.DamageAdd = row.InRange("damage", 0.0f);
-        zone.SetWidth(row.InRange("width", 0.01f, BlessingZonesValidator::MaxWidthSum));
-        return zone;
-    }
+BlessingZoneWrapper ReadZone(const TableRow& row)
+{
+    BlessingZoneWrapper zone;
+    zone.Type = EZoneType::Bless;
+    zone.Value = 1;
+    zone.EnergyAdd = row.InRange("energy", 0.0f);
+    zone.DamageAdd = row.InRange("damage", 0.0f);
+    zone.SetWidth(row.InRange("width", 0.01f, BlessingZonesValidator::MaxWidthSum));
+    return zone;
+}
 
 } // namespace
 
@@ -97,8 +97,8 @@ FightersBlessing FightersBlessing::Read(const TableRow& blessings, const TableRo
     list.m_scaleMoveCount = blessings.InRange("scaleMoveCount", 1.0f);
     const std::vector<TableRow> profiles = blessings.Rows("profiles");
     list.m_items = fighters.ReadRows("fighters", [&](const TableRow& fighter) {
-        const auto profile
-            = std::ranges::find(profiles, fighter.Text("blessing"), [](const TableRow& row) { return row.Text("id"); });
+        const auto profile =
+            std::ranges::find(profiles, fighter.Text("blessing"), [](const TableRow& row) { return row.Text("id"); });
         if (profile == profiles.end())
             fighter.Fail("blessing", "names no blessing profile");
         return FighterBlessingItem::Read(fighter, *profile);

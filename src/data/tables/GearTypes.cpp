@@ -7,8 +7,8 @@ namespace Skarn {
 std::vector<std::string> GearIds::All()
 {
     using namespace GearRarityNames;
-    constexpr std::pair<const char*, int> BasesOfType[]
-        = {{GearTypes::Weapon, 6}, {GearTypes::Armor, 4}, {GearTypes::Talisman, 2}, {GearTypes::Boost, 4}};
+    constexpr std::pair<const char*, int> BasesOfType[] = {
+        {GearTypes::Weapon, 6}, {GearTypes::Armor, 4}, {GearTypes::Talisman, 2}, {GearTypes::Boost, 4}};
 
     std::vector<std::string> ids;
     for (const auto& [type, bases] : BasesOfType) {

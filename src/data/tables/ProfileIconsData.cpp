@@ -5,7 +5,7 @@
 namespace Skarn {
 namespace {
 
-    Weak<const ProfileIconsData> s_instance;
+Weak<const ProfileIconsData> s_instance;
 
 } // namespace
 

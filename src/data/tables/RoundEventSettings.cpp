@@ -6,27 +6,27 @@
 namespace Skarn {
 namespace {
 
-    RoundEventData ReadEvent(const TableRow& row)
-    {
-        RoundEventData event{.Type = row.Get<EEffectType>("type"),
-            .SpawnOn = row.Get<EEventSpawnType>("side"),
-            .VFXTemplates = row.Get<std::vector<std::string>>("effects", {}),
-            .Sounds = row.Get<std::vector<std::string>>("sounds", {})};
-        if (row.Get<bool>("text"))
-            event.DrawType |= EEventEffects::Text;
-        if (!event.VFXTemplates.empty())
-            event.DrawType |= EEventEffects::VFX;
-        if (!event.Sounds.empty())
-            event.DrawType |= EEventEffects::Sound;
-        return event;
-    }
+RoundEventData ReadEvent(const TableRow& row)
+{
+    RoundEventData event{.Type = row.Get<EEffectType>("type"),
+        .SpawnOn = row.Get<EEventSpawnType>("side"),
+        .VFXTemplates = row.Get<std::vector<std::string>>("effects", {}),
+        .Sounds = row.Get<std::vector<std::string>>("sounds", {})};
+    if (row.Get<bool>("text"))
+        event.DrawType |= EEventEffects::Text;
+    if (!event.VFXTemplates.empty())
+        event.DrawType |= EEventEffects::VFX;
+    if (!event.Sounds.empty())
+        event.DrawType |= EEventEffects::Sound;
+    return event;
+}
 
-    const RoundEventData* FindEvent(const std::vector<RoundEventData>& rows, EEffectType type, EEventSpawnType side)
-    {
-        const auto found = std::ranges::find_if(rows,
-            [&](const RoundEventData& row) { return row.Type == type && EnumHelpers::FlagsEnabled(row.SpawnOn, side); });
-        return found == rows.end() ? nullptr : &*found;
-    }
+const RoundEventData* FindEvent(const std::vector<RoundEventData>& rows, EEffectType type, EEventSpawnType side)
+{
+    const auto found = std::ranges::find_if(rows,
+        [&](const RoundEventData& row) { return row.Type == type && EnumHelpers::FlagsEnabled(row.SpawnOn, side); });
+    return found == rows.end() ? nullptr : &*found;
+}
 
 } // namespace
 
@@ -50,7 +50,8 @@ RoundEventSettings RoundEventSettings::Read(const TableRow& table)
     return settings;
 }
 
-const RoundEventData& RoundEventSettings::Get(const std::string& fighterId, EEffectType type, EEventSpawnType side) const
+const RoundEventData& RoundEventSettings::Get(
+    const std::string& fighterId, EEffectType type, EEventSpawnType side) const
 {
     for (const PersonalConfigData& personal : PersonalConfig) {
         if (personal.FighterId == fighterId && personal.HasEventData(type, side))
