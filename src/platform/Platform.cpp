@@ -2,7 +2,10 @@
 
 #include "engine/Log.h"
 #include "platform/RemoteSettings.h"
+#include "platform/backend/WebSocketBackend.h"
 #include "platform/http/DesktopHttpClient.h"
+#include "platform/network/DesktopNetwork.h"
+#include "platform/signin/DesktopSignIn.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 
@@ -76,6 +79,9 @@ Platform::Platform(PlatformOptions options)
     , m_preferences(std::make_unique<Preferences>(DataFolder() / "preferences.json"))
     , m_http(std::make_unique<DesktopHttpClient>())
     , m_remoteSettings(std::make_unique<RemoteSettings>(m_options.serverUrl + "/config"))
+    , m_backend(std::make_unique<WebSocketBackend>(QUrl(QString::fromStdString(m_options.serverUrl))))
+    , m_network(std::make_unique<DesktopNetwork>(QUrl(QString::fromStdString(m_options.serverUrl))))
+    , m_signIn(std::make_unique<DesktopSignIn>(m_device.uniqueId))
     , m_urlOpener(OpenInBrowser)
 {
     Q_ASSERT(!s_current);
@@ -115,6 +121,16 @@ void Platform::Quit()
 void Platform::SetHttp(std::unique_ptr<IHttpClient> http)
 {
     m_http = std::move(http);
+}
+
+void Platform::SetNetwork(std::unique_ptr<INetwork> network)
+{
+    m_network = std::move(network);
+}
+
+void Platform::SetSignIn(std::unique_ptr<ISignIn> signIn)
+{
+    m_signIn = std::move(signIn);
 }
 
 void Platform::SetApplicationState(Qt::ApplicationState state)

@@ -12,7 +12,10 @@
 
 namespace Skarn {
 
+class IBackend;
 class IHttpClient;
+class INetwork;
+class ISignIn;
 class Preferences;
 class RemoteSettings;
 
@@ -47,6 +50,9 @@ public:
     Preferences& Prefs() { return *m_preferences; }
     IHttpClient& Http() { return *m_http; }
     RemoteSettings& Remote() { return *m_remoteSettings; }
+    IBackend& Backend() { return *m_backend; }
+    INetwork& Network() { return *m_network; }
+    ISignIn& SignIn() { return *m_signIn; }
 
     /// Opens a web address with the system's handler.
     void OpenUrl(const std::string& url);
@@ -55,6 +61,8 @@ public:
     bool IsQuitting() const { return m_isQuitting; }
 
     void SetHttp(std::unique_ptr<IHttpClient> http);
+    void SetNetwork(std::unique_ptr<INetwork> network);
+    void SetSignIn(std::unique_ptr<ISignIn> signIn);
     void SetUrlOpener(std::function<void(const std::string&)> opener) { m_urlOpener = std::move(opener); }
     /// Raises OnFocus and OnPause as far as they change.
     void SetApplicationState(Qt::ApplicationState state);
@@ -69,6 +77,9 @@ private:
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<IHttpClient> m_http;
     std::unique_ptr<RemoteSettings> m_remoteSettings;
+    std::unique_ptr<IBackend> m_backend;
+    std::unique_ptr<INetwork> m_network;
+    std::unique_ptr<ISignIn> m_signIn;
     std::function<void(const std::string&)> m_urlOpener;
     QMetaObject::Connection m_stateConnection;
     bool m_hasFocus = true;

@@ -1,0 +1,134 @@
+#include "platform/backend/BackendChannel.h"
+
+#include "engine/MainThread.h"
+#include "platform/backend/BackendFrames.h"
+
+using namespace std::chrono_literals;
+
+namespace Skarn {
+namespace {
+
+    constexpr auto ANSWER_TIMEOUT = 15s;
+
+} // namespace
+
+BackendChannel::BackendChannel(const QUrl& url)
+{
+    m_answerTimeout.setSingleShot(true);
+    m_answerTimeout.setInterval(ANSWER_TIMEOUT);
+    m_answerTimeout.callOnTimeout([this] { Close({EBackendErrorCode::NetworkIssue, "The server does not answer"}); });
+
+    m_link = std::make_unique<WebSocketLink>(url,
+        WebSocketLink::Handlers{
+            .OnFrame = [this](const Json& frame) { OnFrame(frame); },
+            .OnClosed =
+                [this](const std::string& reason) {
+                    UpdateBusy();
+                    Post([this, reason] { End({EBackendErrorCode::NetworkIssue, reason}); });
+                },
+            .OnSettled = [this] { UpdateBusy(); },
+        });
+}
+
+void BackendChannel::Request(
+    const std::string& operation, Json arguments, ResultHandler onResult, BackendErrorHandler onError)
+{
+    const std::uint64_t id = ++m_lastRequestId;
+    m_pending[id] = {std::move(onResult), std::move(onError)};
+    if (m_link->IsClosed()) {
+        Post([this] { End({EBackendErrorCode::NetworkIssue, "Not connected"}); });
+        return;
+    }
+    m_answerTimeout.start();
+    m_link->Send({{"id", id}, {"op", operation}, {"args", std::move(arguments)}});
+    UpdateBusy();
+}
+
+void BackendChannel::Close(const BackendError& error)
+{
+    if (!Connected())
+        return;
+    m_isClosedHere = true;
+    m_link->Close(error.Message);
+    UpdateBusy();
+    Post([this, error] { End(error); });
+}
+
+void BackendChannel::Send(const BackendMessage& message)
+{
+    if (!Connected())
+        throw std::runtime_error("The room connection is closed");
+    m_link->Send(BackendFrames::FromMessage(message));
+    UpdateBusy();
+}
+
+void BackendChannel::Disconnect()
+{
+    Close({EBackendErrorCode::NetworkIssue, "Disconnected by the client"});
+}
+
+void BackendChannel::OnFrame(const Json& frame)
+{
+    if (frame.contains("id")) {
+        Post([this, frame] { Answer(frame); });
+        return;
+    }
+    Post([this, message = BackendFrames::ToMessage(frame)] {
+        if (Connected())
+            OnMessage.Raise(message);
+    });
+}
+
+void BackendChannel::Answer(const Json& frame)
+{
+    const Json& id = frame.at("id");
+    if (m_isClosedHere || !id.is_number_unsigned())
+        return;
+    const auto request = m_pending.extract(id.get<std::uint64_t>());
+    if (!request)
+        return;
+    if (m_pending.empty())
+        m_answerTimeout.stop();
+
+    Delivery deliver;
+    const auto& [onResult, onError] = request.mapped();
+    try {
+        if (frame.contains("error"))
+            deliver = std::bind_front(onError, BackendFrames::ToError(frame.at("error")));
+        else
+            deliver = onResult(frame.at("result"));
+    } catch (const std::exception& failure) {
+        deliver = std::bind_front(onError, BackendError{EBackendErrorCode::InvalidMessageFormat, failure.what()});
+    }
+    if (deliver)
+        deliver();
+}
+
+void BackendChannel::End(const BackendError& error)
+{
+    const bool hadEnded = std::exchange(m_hasEnded, true);
+    m_answerTimeout.stop();
+    for (const auto& [id, request] : std::exchange(m_pending, {}))
+        request.OnError(error);
+    if (!hadEnded)
+        OnDisconnect.Raise(error.Message);
+}
+
+void BackendChannel::Post(std::function<void()> action)
+{
+    // The action may drop the last outside reference to this channel.
+    MainThread::Post([channel = weak_from_this(), action = std::move(action)] {
+        if (const auto keptAlive = channel.lock())
+            action();
+    });
+}
+
+void BackendChannel::UpdateBusy()
+{
+    if (!m_link || m_link->IsSettled())
+        m_busy.reset();
+    else if (!m_busy)
+        m_busy.emplace();
+}
+
+} // namespace Skarn
