@@ -1,0 +1,75 @@
+#include "sandbox/Sandbox.h"
+
+#include "net/protocol/RoomTypes.h"
+#include "sandbox/Listener.h"
+#include "sandbox/backend/BackendService.h"
+#include "sandbox/service/ServiceRoom.h"
+
+#include <QHttpServer>
+
+namespace Skarn {
+
+Sandbox::Sandbox(SandboxOptions options)
+    : m_context(std::move(options))
+    , m_serviceRoutes(std::make_unique<ServiceRoutes>())
+    , m_http(std::make_unique<QHttpServer>())
+    , m_backend(std::make_unique<BackendService>(m_context, *m_http))
+{
+    auto listener = std::make_unique<Listener>();
+    if (!listener->listen(m_context.Options.Address, m_context.Options.Port)) {
+        throw std::runtime_error(
+            fmt::format("Cannot listen on port {}: {}", m_context.Options.Port, listener->errorString().toStdString()));
+    }
+    m_listener = listener.release();
+    m_http->bind(m_listener); // Takes ownership.
+    AddServices();
+}
+
+Sandbox::~Sandbox() = default;
+
+/// Everything that the sandbox offers is plugged in here: HTTP routes, service requests and room types.
+void Sandbox::AddServices()
+{
+    Service().HandleService("refresh", [](ServiceRequest& request) { request.ReplyWithRefresh(EMessageType::Service); });
+    Rooms().Register(RoomTypes::SERVICE,
+        [this](RoomSetup setup) { return std::make_unique<ServiceRoom>(std::move(setup), Service()); });
+}
+
+quint16 Sandbox::Port() const
+{
+    return m_listener->serverPort();
+}
+
+std::string Sandbox::Url() const
+{
+    QUrl url;
+    url.setScheme("http");
+    url.setHost(m_listener->serverAddress().toString());
+    url.setPort(Port());
+    return url.toString().toStdString();
+}
+
+void Sandbox::Advance(double seconds)
+{
+    m_context.Clock.Advance(seconds);
+    m_backend->Sweep();
+}
+
+bool Sandbox::IsIdle() const
+{
+    return m_backend->IsIdle();
+}
+
+void Sandbox::SetOffline(bool isOffline)
+{
+    if (isOffline)
+        m_backend->CloseConnections("Connection lost");
+    m_listener->SetOffline(isOffline);
+}
+
+RoomDirectory& Sandbox::Rooms()
+{
+    return m_backend->Rooms();
+}
+
+} // namespace Skarn

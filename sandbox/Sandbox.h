@@ -1,0 +1,52 @@
+#pragma once
+
+#include "sandbox/SandboxContext.h"
+
+#include <memory>
+
+class QHttpServer;
+
+namespace Skarn {
+
+class BackendService;
+class Listener;
+class RoomDirectory;
+class ServiceRoutes;
+
+/// Stands in for every hosted service, on one port. It needs a Qt event loop but no Engine, and its time moves only
+/// through Advance, so it runs as a program of its own or inside a test.
+class Sandbox {
+public:
+    /// Listens at once. Throws std::runtime_error when the port, the content or the data folder is unusable.
+    explicit Sandbox(SandboxOptions options = {});
+    ~Sandbox();
+
+    quint16 Port() const;
+    /// The address for a client's --server option.
+    std::string Url() const;
+
+    void Advance(double seconds);
+    /// Whether every client has read all that the sandbox sent it. When this holds and no Engine::Busy token lives,
+    /// no frame is under way in either direction, and a test may let time pass.
+    bool IsIdle() const;
+    /// While offline, every connection is cut and new ones are turned away.
+    void SetOffline(bool isOffline);
+
+    SandboxContext& Context() { return m_context; }
+    AccountStore& Accounts() { return m_context.Accounts; }
+    SandboxFaults& Faults() { return m_context.Faults; }
+    QHttpServer& Http() { return *m_http; }
+    RoomDirectory& Rooms();
+    ServiceRoutes& Service() { return *m_serviceRoutes; }
+
+private:
+    void AddServices();
+
+    SandboxContext m_context;
+    std::unique_ptr<ServiceRoutes> m_serviceRoutes;
+    std::unique_ptr<QHttpServer> m_http;
+    Listener* m_listener;
+    std::unique_ptr<BackendService> m_backend;
+};
+
+} // namespace Skarn

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/storage/SqlDatabase.h"
+#include "sandbox/SandboxClock.h"
+#include "sandbox/SandboxFaults.h"
+#include "sandbox/SandboxLogger.h"
+#include "sandbox/SandboxOptions.h"
+#include "sandbox/SandboxSettings.h"
+#include "sandbox/accounts/AccountStore.h"
+
+#include <random>
+
+namespace Skarn {
+
+/// What all services and rooms of one sandbox share.
+struct SandboxContext {
+    explicit SandboxContext(SandboxOptions options);
+
+    const SandboxOptions Options;
+    const SandboxSettings Settings;
+    SandboxLogger Logger;
+    SandboxClock Clock;
+    /// The only source of chance, so that a seed repeats a run.
+    std::mt19937 Random;
+    SandboxFaults Faults;
+    SqlDatabase Database;
+    AccountStore Accounts;
+};
+
+} // namespace Skarn

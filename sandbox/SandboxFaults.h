@@ -1,0 +1,53 @@
+#pragma once
+
+#include "net/protocol/MessageTypes.h"
+#include "platform/backend/BackendError.h"
+
+#include <map>
+#include <optional>
+
+namespace Skarn {
+
+/// Misfortunes that a test arranges for the clients. Each happens once.
+class SandboxFaults {
+public:
+    enum class EFate { Handled, Ignored, Dropped };
+
+    /// The next request to a room (of that type, if one is given) is lost, and its connection with it.
+    void DropNextRequest(std::optional<EMessageType> type = {}) { m_nextRequest = {EFate::Dropped, type}; }
+    /// The next request to a room (of that type, if one is given) arrives and is never answered.
+    void IgnoreNextRequest(std::optional<EMessageType> type = {}) { m_nextRequest = {EFate::Ignored, type}; }
+    /// Cuts a room connection in place of its n-th message from now, counted from 1 over both directions. The steps
+    /// of reliable delivery count as messages.
+    void CutConnectionAt(int messageNumber) { m_messagesUntilCut = messageNumber; }
+    /// The next backend operation of that name, such as "createRoom", fails.
+    void FailNext(const std::string& operation, EBackendErrorCode code) { m_failures[operation] = code; }
+    bool IsCutPending() const { return m_messagesUntilCut > 0; }
+
+    EFate TakeFateOf(EMessageType request)
+    {
+        if (m_nextRequest.Type.value_or(request) != request)
+            return EFate::Handled;
+        return std::exchange(m_nextRequest, {}).Fate;
+    }
+
+    bool TakeCut() { return IsCutPending() && --m_messagesUntilCut == 0; }
+
+    std::optional<EBackendErrorCode> TakeFailureOf(const std::string& operation)
+    {
+        const auto failure = m_failures.extract(operation);
+        return failure ? std::optional(failure.mapped()) : std::nullopt;
+    }
+
+private:
+    struct RequestFault {
+        EFate Fate = EFate::Handled;
+        std::optional<EMessageType> Type;
+    };
+
+    RequestFault m_nextRequest;
+    int m_messagesUntilCut = 0;
+    std::map<std::string, EBackendErrorCode> m_failures;
+};
+
+} // namespace Skarn

@@ -1,0 +1,99 @@
+#include "sandbox/rooms/RoomPlayer.h"
+
+#include "net/protocol/JSONFields.h"
+#include "net/protocol/MessageHelpers.h"
+#include "sandbox/SandboxContext.h"
+#include "sandbox/backend/ClientConnection.h"
+#include "sandbox/rooms/Room.h"
+
+#include <fmt/format.h>
+
+namespace Skarn {
+
+RoomPlayer::RoomPlayer(ClientConnection& connection, Room& room, TextMap joinData)
+    : m_connection(connection)
+    , m_room(room)
+    , m_joinData(std::move(joinData))
+    , m_transport(*this, nullptr, room.Context().Clock, room.Context().Logger)
+{
+    m_received
+        = m_transport.onMessageReceived.Subscribe([this](const MessageInfo& record) { OnDelivered(*record.Message()); });
+}
+
+const std::string& RoomPlayer::UserId() const
+{
+    return m_connection.UserId();
+}
+
+bool RoomPlayer::Allows(const std::string& capability) const
+{
+    const auto found = m_joinData.find(capability);
+    return found != m_joinData.end() && found->second == "True";
+}
+
+void RoomPlayer::Send(EMessageType type, const Json& payload, EServerFlags flags)
+{
+    if (Allows(JSONFields::ALLOW_COMPRESSION))
+        flags |= EServerFlags::AllowDataCompression;
+    m_transport.TransmitMessage(type, payload, flags, {});
+}
+
+void RoomPlayer::SendRaw(const BackendMessage& message)
+{
+    if (SurvivesCut())
+        m_connection.Send(message);
+}
+
+void RoomPlayer::Disconnect(const std::string& reason)
+{
+    m_connection.Close(reason);
+}
+
+void RoomPlayer::Receive(const BackendMessage& message)
+{
+    if (SurvivesCut())
+        m_transport.OnMessageReceived({}, message);
+}
+
+bool RoomPlayer::TransmitMessage(const BackendMessage& message, const std::string&)
+{
+    SendRaw(message);
+    return !m_connection.IsClosed();
+}
+
+bool RoomPlayer::TransmitMessage(
+    EMessageType type, const Json& message, EServerFlags appliedFlags, const std::string& recipient)
+{
+    return TransmitMessage(MessageHelpers::CreateMessage(type, message, appliedFlags), recipient);
+}
+
+void RoomPlayer::OnDelivered(const BackendMessage& message)
+{
+    if (m_connection.IsClosed())
+        return;
+
+    SandboxContext& context = m_room.Context();
+    const EMessageType type = MessageHelpers::GetCode(message);
+    const auto fate = type == EMessageType::Icmp ? SandboxFaults::EFate::Handled : context.Faults.TakeFateOf(type);
+    if (fate == SandboxFaults::EFate::Dropped)
+        Disconnect("Connection lost");
+    if (fate != SandboxFaults::EFate::Handled)
+        return;
+
+    try {
+        context.Logger.LogVerbose(fmt::format("{} sends {} to {}", UserId(), message.Type(), m_room.Setup().Type));
+        m_room.Receive(*this, MessageHelpers::ParseMessage(message));
+    } catch (const std::exception& failure) {
+        context.Logger.LogWarning(fmt::format("{} of {} failed: {}", message.Type(), UserId(), failure.what()));
+        Disconnect("Unusable message");
+    }
+}
+
+bool RoomPlayer::SurvivesCut()
+{
+    if (!m_connection.IsClosed() && m_room.Context().Faults.TakeCut())
+        Disconnect("Connection lost");
+    return !m_connection.IsClosed();
+}
+
+} // namespace Skarn

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "net/protocol/IncomingMessageData.h"
+#include "net/protocol/ReliableMessageTransport.h"
+#include "platform/backend/Backend.h"
+
+namespace Skarn {
+
+class ClientConnection;
+class Room;
+
+/// One connection of one user to a room, with its own reliable transport.
+class RoomPlayer final : public IServerPlayer, IMessenger {
+public:
+    RoomPlayer(ClientConnection& connection, Room& room, TextMap joinData);
+
+    /// The id under which the connection was authenticated.
+    const std::string& UserId() const override;
+    const TextMap& JoinData() const { return m_joinData; }
+    /// Whether the join data hold "True" under a key such as "allow_parallel".
+    bool Allows(const std::string& capability) const;
+    Room& JoinedRoom() const { return m_room; }
+
+    /// Sends reliably and in order, compressed when the player allows it.
+    void Send(EMessageType type, const Json& payload, EServerFlags flags = EServerFlags::None);
+    /// Sends at once, ahead of whatever is queued: for pings.
+    void SendRaw(const BackendMessage& message);
+    /// The room hears of it later, through OnLeft.
+    void Disconnect(const std::string& reason);
+
+    /// Takes a message from the connection.
+    void Receive(const BackendMessage& message);
+
+private:
+    bool TransmitMessage(const BackendMessage& message, const std::string& recipient) override;
+    bool TransmitMessage(
+        EMessageType type, const Json& message, EServerFlags appliedFlags, const std::string& recipient) override;
+    void OnDelivered(const BackendMessage& message);
+    bool SurvivesCut();
+
+    ClientConnection& m_connection;
+    Room& m_room;
+    TextMap m_joinData;
+    ReliableMessageTransport m_transport;
+    Subscription m_received;
+};
+
+} // namespace Skarn
