@@ -30,7 +30,8 @@ Sandbox::~Sandbox() = default;
 /// Everything that the sandbox offers is plugged in here: HTTP routes, service requests and room types.
 void Sandbox::AddServices()
 {
-    Service().HandleService("refresh", [](ServiceRequest& request) { request.ReplyWithRefresh(EMessageType::Service); });
+    Service().HandleService(
+        "refresh", [](ServiceRequest& request) { request.ReplyWithRefresh(EMessageType::Service); });
     Rooms().Register(RoomTypes::SERVICE,
         [this](RoomSetup setup) { return std::make_unique<ServiceRoom>(std::move(setup), Service()); });
 }

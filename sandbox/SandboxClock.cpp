@@ -7,8 +7,8 @@
 namespace Skarn {
 namespace {
 
-    constexpr std::int64_t MILLISECONDS_PER_SECOND = 1000;
-    constexpr std::int64_t TICKS_PER_MILLISECOND = 10000;
+constexpr std::int64_t MILLISECONDS_PER_SECOND = 1000;
+constexpr std::int64_t TICKS_PER_MILLISECOND = 10000;
 
 } // namespace
 

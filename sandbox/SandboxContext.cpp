@@ -3,25 +3,30 @@
 namespace Skarn {
 namespace {
 
-    Account MakeStarterAccount(const StarterKit& kit)
-    {
-        Account account;
-        account.Coins = kit.Coins;
-        account.Fragments.assign(19, kit.FragmentsOfEachClass);
-        account.Gear = kit.Gear;
-        return account;
+Account MakeStarterAccount(const StarterKit& kit, const ContentTables& tables)
+{
+    Account account;
+    account.Coins = kit.Coins;
+    account.Fragments.assign(FragmentsTypeCount, kit.FragmentsOfEachClass);
+    account.Gear = kit.Gear;
+    for (const CharacterModelInfo& character : tables.CharactersSettings().characters) {
+        if (character.isStarter)
+            account.Heroes[character.id] = {};
     }
+    return account;
+}
 
 } // namespace
 
 SandboxContext::SandboxContext(SandboxOptions options)
     : Options(std::move(options))
     , Settings(SandboxSettings::Load(Options.ContentFolder()))
+    , Tables(Options.ContentFolder())
     , Logger(Options.IsVerbose)
     , Clock(Options.StartTime)
     , Random(Options.Seed)
     , Database(Options.DataFolder.empty() ? ":memory:" : Options.DataFolder / "sandbox.sqlite")
-    , Accounts(Database, MakeStarterAccount(Settings.Starter))
+    , Accounts(Database, MakeStarterAccount(Settings.Starter, Tables))
 {
 }
 

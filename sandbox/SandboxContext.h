@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/ContentTables.h"
 #include "platform/storage/SqlDatabase.h"
 #include "sandbox/SandboxClock.h"
 #include "sandbox/SandboxFaults.h"
@@ -18,6 +19,7 @@ struct SandboxContext {
 
     const SandboxOptions Options;
     const SandboxSettings Settings;
+    const ContentTables Tables;
     SandboxLogger Logger;
     SandboxClock Clock;
     /// The only source of chance, so that a seed repeats a run.

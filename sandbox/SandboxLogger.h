@@ -29,7 +29,8 @@ public:
 private:
     static void Write(const char* level, const std::string& message)
     {
-        std::fprintf(stderr, "%s sandbox %s: %s\n", qPrintable(QTime::currentTime().toString()), level, message.c_str());
+        std::fprintf(
+            stderr, "%s sandbox %s: %s\n", qPrintable(QTime::currentTime().toString()), level, message.c_str());
     }
 
     bool m_isVerbose;

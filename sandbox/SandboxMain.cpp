@@ -22,8 +22,8 @@ SandboxOptions ReadOptions()
 {
     const QCommandLineOption port("port", "The port to listen on; 0 takes a free one.", "N",
         QString::number(QUrl(PlatformOptions::DefaultServerUrl).port()));
-    const QCommandLineOption listen("listen", "The address to listen on; 0.0.0.0 serves other machines too.", "ADDRESS",
-        "127.0.0.1");
+    const QCommandLineOption listen(
+        "listen", "The address to listen on; 0.0.0.0 serves other machines too.", "ADDRESS", "127.0.0.1");
     const QCommandLineOption dataDir("data-dir", "Where the accounts are kept.", "DIR",
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const QCommandLineOption verbose("verbose", "Logs every request to a room.");
@@ -58,7 +58,8 @@ int Serve()
     // Following the calendar, rather than counting ticks, keeps the date right after the machine has slept.
     QTimer ticker;
     ticker.callOnTimeout([&] {
-        const std::chrono::milliseconds behind(sandbox.Context().Clock.UtcNow().msecsTo(QDateTime::currentDateTimeUtc()));
+        const std::chrono::milliseconds behind(
+            sandbox.Context().Clock.UtcNow().msecsTo(QDateTime::currentDateTimeUtc()));
         sandbox.Advance(std::chrono::duration<double>(std::max(behind, 0ms)).count());
     });
     ticker.start(TICK);

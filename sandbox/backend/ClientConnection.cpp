@@ -13,26 +13,26 @@
 namespace Skarn {
 namespace {
 
-    using enum EBackendErrorCode;
+using enum EBackendErrorCode;
 
-    constexpr std::size_t MAX_USER_ID_LENGTH = 128;
-    constexpr std::size_t MAX_TEXT_MAP_BYTES = 8 * 1024;
-    constexpr std::size_t MAX_RECIPIENTS = 16;
+constexpr std::size_t MAX_USER_ID_LENGTH = 128;
+constexpr std::size_t MAX_TEXT_MAP_BYTES = 8 * 1024;
+constexpr std::size_t MAX_RECIPIENTS = 16;
 
-    TextMap ReadTextMap(const Json& arguments, const char* key, EBackendErrorCode whenTooLarge = ArgumentOutOfRange)
-    {
-        const Json map = arguments.value(key, Json::object());
-        if (WriteJson(map).size() > MAX_TEXT_MAP_BYTES)
-            throw Refusal(whenTooLarge, fmt::format("'{}' is too large", key));
-        return map.get<TextMap>();
-    }
+TextMap ReadTextMap(const Json& arguments, const char* key, EBackendErrorCode whenTooLarge = ArgumentOutOfRange)
+{
+    const Json map = arguments.value(key, Json::object());
+    if (WriteJson(map).size() > MAX_TEXT_MAP_BYTES)
+        throw Refusal(whenTooLarge, fmt::format("'{}' is too large", key));
+    return map.get<TextMap>();
+}
 
-    std::string ReadPlayerKey(const Json& arguments)
-    {
-        if (arguments.at("table") != IPlayerDatabase::PLAYER_OBJECTS)
-            throw Refusal(AccessDenied, "There is no such table");
-        return arguments.at("key");
-    }
+std::string ReadPlayerKey(const Json& arguments)
+{
+    if (arguments.at("table") != IPlayerDatabase::PLAYER_OBJECTS)
+        throw Refusal(AccessDenied, "There is no such table");
+    return arguments.at("key");
+}
 
 } // namespace
 
@@ -150,7 +150,8 @@ Json ClientConnection::ListRooms(const Json& arguments)
         if (toSkip > 0)
             --toSkip;
         else if (rooms.size() < limit)
-            rooms.push_back({{"id", setup.Id}, {"roomType", setup.Type}, {"onlineUsers", room->JoinedPlayers().size()}});
+            rooms.push_back(
+                {{"id", setup.Id}, {"roomType", setup.Type}, {"onlineUsers", room->JoinedPlayers().size()}});
     }
     return {{"rooms", std::move(rooms)}};
 }
@@ -202,7 +203,8 @@ Json ClientConnection::SendRequest(const Json& arguments)
     if (!std::ranges::all_of(recipients, [&](const std::string& id) { return context.Accounts.Find(id).has_value(); }))
         throw Refusal(UnknownUser, "There is no such player");
 
-    const GameRequest request{{}, arguments.at("type"), m_userId, context.Clock.UtcNow(), ReadTextMap(arguments, "data")};
+    const GameRequest request{
+        {}, arguments.at("type"), m_userId, context.Clock.UtcNow(), ReadTextMap(arguments, "data")};
     for (const std::string& recipient : recipients)
         m_backend.GameRequests().Deliver(recipient, request);
     return Json::object();

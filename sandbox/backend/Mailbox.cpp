@@ -3,7 +3,7 @@
 namespace Skarn {
 namespace {
 
-    constexpr std::size_t CAPACITY = 32;
+constexpr std::size_t CAPACITY = 32;
 
 } // namespace
 

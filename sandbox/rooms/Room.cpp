@@ -7,8 +7,8 @@
 namespace Skarn {
 namespace {
 
-    /// Longer than the countdown of a duel invitation, during which its room stands empty.
-    constexpr float EMPTY_LIFETIME = 180;
+/// Longer than the countdown of a duel invitation, during which its room stands empty.
+constexpr float EMPTY_LIFETIME = 180;
 
 } // namespace
 

@@ -7,7 +7,7 @@
 namespace Skarn {
 namespace {
 
-    constexpr std::size_t MAX_ROOMS = 1000;
+constexpr std::size_t MAX_ROOMS = 1000;
 
 } // namespace
 
@@ -28,8 +28,8 @@ Room& RoomDirectory::Create(RoomSetup setup)
 
 Room* RoomDirectory::Find(const std::string& roomId) const
 {
-    const auto found
-        = std::ranges::find_if(m_rooms, [&](const auto& room) { return room->Setup().Id == roomId && !room->IsClosed(); });
+    const auto found = std::ranges::find_if(
+        m_rooms, [&](const auto& room) { return room->Setup().Id == roomId && !room->IsClosed(); });
     return found != m_rooms.end() ? found->get() : nullptr;
 }
 

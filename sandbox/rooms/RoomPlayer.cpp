@@ -16,8 +16,8 @@ RoomPlayer::RoomPlayer(ClientConnection& connection, Room& room, TextMap joinDat
     , m_joinData(std::move(joinData))
     , m_transport(*this, nullptr, room.Context().Clock, room.Context().Logger)
 {
-    m_received
-        = m_transport.onMessageReceived.Subscribe([this](const MessageInfo& record) { OnDelivered(*record.Message()); });
+    m_received =
+        m_transport.onMessageReceived.Subscribe([this](const MessageInfo& record) { OnDelivered(*record.Message()); });
 }
 
 const std::string& RoomPlayer::UserId() const

@@ -24,7 +24,10 @@ public:
 
     void Reply(EMessageType type, Json payload) { m_replies.push_back({type, std::move(payload), false}); }
     /// The payload also carries a full refresh of the account as the handler leaves it.
-    void ReplyWithRefresh(EMessageType type, Json payload = {}) { m_replies.push_back({type, std::move(payload), true}); }
+    void ReplyWithRefresh(EMessageType type, Json payload = {})
+    {
+        m_replies.push_back({type, std::move(payload), true});
+    }
     const std::vector<PendingReply>& Replies() const { return m_replies; }
 
     SandboxContext& Context;

@@ -13,8 +13,7 @@ public:
 
     virtual bool TransmitMessage(const BackendMessage& message, const std::string& recipient) = 0;
     virtual bool TransmitMessage(
-        EMessageType type, const Json& message, EServerFlags appliedFlags, const std::string& recipient)
-        = 0;
+        EMessageType type, const Json& message, EServerFlags appliedFlags, const std::string& recipient) = 0;
 };
 
 } // namespace Skarn

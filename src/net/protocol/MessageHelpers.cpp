@@ -9,23 +9,23 @@
 namespace Skarn::MessageHelpers {
 namespace {
 
-    /// In UTF-16 code units.
-    constexpr qsizetype LONGEST_PLAIN_PAYLOAD = 512;
+/// In UTF-16 code units.
+constexpr qsizetype LONGEST_PLAIN_PAYLOAD = 512;
 
-    std::string ToPayloadText(const Json& payload)
-    {
-        return payload.is_null() ? "{}" : WriteJson(payload);
-    }
+std::string ToPayloadText(const Json& payload)
+{
+    return payload.is_null() ? "{}" : WriteJson(payload);
+}
 
-    Json ToMap(const std::string& text)
-    {
-        return text.empty() ? Json() : ParseJsonObject(text);
-    }
+Json ToMap(const std::string& text)
+{
+    return text.empty() ? Json() : ParseJsonObject(text);
+}
 
-    BackendMessage Envelope(EMessageType type, BackendMessage::Value data, EServerFlags flags)
-    {
-        return BackendMessage(EnumHelpers::ToString(type), {std::move(data), static_cast<std::uint64_t>(flags)});
-    }
+BackendMessage Envelope(EMessageType type, BackendMessage::Value data, EServerFlags flags)
+{
+    return BackendMessage(EnumHelpers::ToString(type), {std::move(data), static_cast<std::uint64_t>(flags)});
+}
 
 } // namespace
 

@@ -55,7 +55,10 @@ private:
 
 namespace MessageInfoHelper {
 
-    inline bool IsValid(const std::shared_ptr<MessageInfo>& record) { return record && record->MessageValid(); }
+inline bool IsValid(const std::shared_ptr<MessageInfo>& record)
+{
+    return record && record->MessageValid();
+}
 
 } // namespace MessageInfoHelper
 } // namespace Skarn

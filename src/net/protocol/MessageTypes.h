@@ -39,8 +39,8 @@ enum class EMessageType : std::int32_t {
     SetProfileData = 6010,
     Terminate = 100001,
 };
-SKARN_ENUM_NAMES(EMessageType, Unknown, Service, Icmp, DataNotif, DataAck, DeliveryNotif, DeliveryAck, Join, Left, Start,
-    End, State, Choose, Round, Result, Restart, Verify, Bless, Prepare, ValidateCards, ActivateCard, BindGear,
+SKARN_ENUM_NAMES(EMessageType, Unknown, Service, Icmp, DataNotif, DataAck, DeliveryNotif, DeliveryAck, Join, Left,
+    Start, End, State, Choose, Round, Result, Restart, Verify, Bless, Prepare, ValidateCards, ActivateCard, BindGear,
     UnbindGear, ReforgeGear, Ability, ConsumablesGetCoins, LevelUpFighter, SetName, SetProfileData, Terminate);
 
 /// The flag set of a room message. The low half announces capabilities; the high half describes the message.
@@ -68,9 +68,9 @@ SKARN_FLAG_NAMES(EServerFlags, None, AllowParallelActions, AllowCompactRound, Al
 /// The positions of a message's values.
 namespace MessageFields {
 
-    constexpr std::size_t DATA_INDEX = 0;
-    constexpr std::size_t FLAGS_INDEX = 1;
-    constexpr std::size_t MESSAGE_ID_INDEX = 2;
+constexpr std::size_t DATA_INDEX = 0;
+constexpr std::size_t FLAGS_INDEX = 1;
+constexpr std::size_t MESSAGE_ID_INDEX = 2;
 
 } // namespace MessageFields
 } // namespace Skarn

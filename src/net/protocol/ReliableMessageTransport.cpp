@@ -8,15 +8,15 @@
 namespace Skarn {
 namespace {
 
-    bool IsReliable(const BackendMessage& message)
-    {
-        return EnumHelpers::FlagsEnabled(MessageHelpers::GetFlags(message), EServerFlags::Reliable);
-    }
+bool IsReliable(const BackendMessage& message)
+{
+    return EnumHelpers::FlagsEnabled(MessageHelpers::GetFlags(message), EServerFlags::Reliable);
+}
 
-    bool IsAt(const std::shared_ptr<MessageInfo>& record, std::uint64_t id, EMessageState state)
-    {
-        return record && record->MessageId() == id && record->State() == state;
-    }
+bool IsAt(const std::shared_ptr<MessageInfo>& record, std::uint64_t id, EMessageState state)
+{
+    return record && record->MessageId() == id && record->State() == state;
+}
 
 } // namespace
 

@@ -6,7 +6,7 @@
 namespace Skarn {
 namespace {
 
-    constexpr std::int64_t TICKS_PER_MILLISECOND = 10000;
+constexpr std::int64_t TICKS_PER_MILLISECOND = 10000;
 
 } // namespace
 

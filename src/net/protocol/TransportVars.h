@@ -36,8 +36,8 @@ public:
 
     std::string ToString() const
     {
-        return Format("DataPushPeriod: {0}s. DataNotificationPeriod: {1}s. DeliveryNotificationPeriod: {2}s", m_dataPush,
-            m_dataNotification, m_deliveryNotification);
+        return Format("DataPushPeriod: {0}s. DataNotificationPeriod: {1}s. DeliveryNotificationPeriod: {2}s",
+            m_dataPush, m_dataNotification, m_deliveryNotification);
     }
 
 private:

@@ -58,17 +58,14 @@ public:
     virtual void SetUseSecureConnections(bool isSecure) = 0;
 
     virtual void ListRooms(const std::string& roomType, const TextMap& searchCriteria, int resultLimit,
-        int resultOffset, std::function<void(const std::vector<RoomInfo>&)> onSuccess, BackendErrorHandler onError)
-        = 0;
+        int resultOffset, std::function<void(const std::vector<RoomInfo>&)> onSuccess, BackendErrorHandler onError) = 0;
     virtual void CreateRoom(const std::string& roomId, const std::string& roomType, bool visible,
-        const TextMap& roomData, std::function<void(const std::string& roomId)> onSuccess, BackendErrorHandler onError)
-        = 0;
+        const TextMap& roomData, std::function<void(const std::string& roomId)> onSuccess,
+        BackendErrorHandler onError) = 0;
     virtual void CreateJoinRoom(const std::string& roomId, const std::string& roomType, bool visible,
-        const TextMap& roomData, const TextMap& joinData, JoinHandler onSuccess, BackendErrorHandler onError)
-        = 0;
+        const TextMap& roomData, const TextMap& joinData, JoinHandler onSuccess, BackendErrorHandler onError) = 0;
     virtual void JoinRoom(
-        const std::string& roomId, const TextMap& joinData, JoinHandler onSuccess, BackendErrorHandler onError)
-        = 0;
+        const std::string& roomId, const TextMap& joinData, JoinHandler onSuccess, BackendErrorHandler onError) = 0;
 };
 
 /// The backend's tables of keyed objects.
@@ -83,12 +80,10 @@ public:
 
     virtual void LoadMyPlayerObject(LoadHandler onSuccess, BackendErrorHandler onError) = 0;
     virtual void Load(
-        const std::string& table, const std::string& key, LoadHandler onSuccess, BackendErrorHandler onError)
-        = 0;
+        const std::string& table, const std::string& key, LoadHandler onSuccess, BackendErrorHandler onError) = 0;
     /// Writes the entries of `changes` into the stored object and leaves its other entries alone.
     virtual void Save(const std::string& table, const std::string& key, const DatabaseObject& changes,
-        std::function<void()> onSuccess, BackendErrorHandler onError)
-        = 0;
+        std::function<void()> onSuccess, BackendErrorHandler onError) = 0;
 };
 
 /// A note from one player to another, kept by the backend until its recipient deletes it.
@@ -108,13 +103,12 @@ public:
     virtual ~IGameRequests() = default;
 
     virtual void Send(const std::string& requestType, const TextMap& data, const std::vector<std::string>& recipients,
-        std::function<void()> onSuccess, BackendErrorHandler onError)
-        = 0;
+        std::function<void()> onSuccess, BackendErrorHandler onError) = 0;
     virtual void Refresh(std::function<void()> onSuccess, BackendErrorHandler onError) = 0;
     /// What the latest refresh found, less what has been deleted since.
     virtual const std::vector<GameRequest>& WaitingRequests() const = 0;
-    virtual void Delete(std::vector<GameRequest> requests, std::function<void()> onSuccess, BackendErrorHandler onError)
-        = 0;
+    virtual void Delete(
+        std::vector<GameRequest> requests, std::function<void()> onSuccess, BackendErrorHandler onError) = 0;
 };
 
 /// One player's authenticated access to the backend.
@@ -138,8 +132,7 @@ public:
 
     virtual void SetUseSecureApiRequests(bool isSecure) = 0;
     virtual void Authenticate(const std::string& gameId, const std::string& connectionId, const TextMap& arguments,
-        std::function<void(std::shared_ptr<IBackendClient>)> onSuccess, BackendErrorHandler onError)
-        = 0;
+        std::function<void(std::shared_ptr<IBackendClient>)> onSuccess, BackendErrorHandler onError) = 0;
 };
 
 } // namespace Skarn

@@ -8,7 +8,7 @@ using namespace std::chrono_literals;
 namespace Skarn {
 namespace {
 
-    constexpr auto ANSWER_TIMEOUT = 15s;
+constexpr auto ANSWER_TIMEOUT = 15s;
 
 } // namespace
 

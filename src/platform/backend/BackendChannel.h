@@ -11,7 +11,8 @@ namespace Skarn {
 class BackendChannel final : public IRoomConnection, public std::enable_shared_from_this<BackendChannel> {
 public:
     using Delivery = std::function<void()>;
-    /// Reads a result and returns the call that hands it to the requester. An exception while reading fails the request.
+    /// Reads a result and returns the call that hands it to the requester. An exception while reading fails the
+    /// request.
     using ResultHandler = std::function<Delivery(const Json& result)>;
 
     explicit BackendChannel(const QUrl& url);

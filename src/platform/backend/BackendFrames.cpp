@@ -9,32 +9,32 @@
 namespace Skarn::BackendFrames {
 namespace {
 
-    Json FromValue(const BackendMessage::Value& value)
-    {
-        if (const auto* text = std::get_if<std::string>(&value))
-            return {{"text", *text}};
-        if (const auto* bytes = std::get_if<Bytes>(&value))
-            return {{"bytes", EncodeBase64(*bytes)}};
-        // As a text, because many JSON readers round numbers above 2^53.
-        return {{"u64", std::to_string(std::get<std::uint64_t>(value))}};
-    }
+Json FromValue(const BackendMessage::Value& value)
+{
+    if (const auto* text = std::get_if<std::string>(&value))
+        return {{"text", *text}};
+    if (const auto* bytes = std::get_if<Bytes>(&value))
+        return {{"bytes", EncodeBase64(*bytes)}};
+    // As a text, because many JSON readers round numbers above 2^53.
+    return {{"u64", std::to_string(std::get<std::uint64_t>(value))}};
+}
 
-    BackendMessage::Value ToValue(const Json& value)
-    {
-        if (value.contains("text"))
-            return value.at("text").get<std::string>();
+BackendMessage::Value ToValue(const Json& value)
+{
+    if (value.contains("text"))
+        return value.at("text").get<std::string>();
 
-        if (value.contains("bytes"))
-            return DecodeBase64(value.at("bytes").get<std::string>());
+    if (value.contains("bytes"))
+        return DecodeBase64(value.at("bytes").get<std::string>());
 
-        const auto digits = value.at("u64").get<std::string>();
-        const char* end = digits.data() + digits.size();
-        std::uint64_t number = 0;
-        const auto [stop, error] = std::from_chars(digits.data(), end, number);
-        if (error != std::errc() || stop != end)
-            throw CodecError("A number is not an unsigned 64-bit decimal");
-        return number;
-    }
+    const auto digits = value.at("u64").get<std::string>();
+    const char* end = digits.data() + digits.size();
+    std::uint64_t number = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), end, number);
+    if (error != std::errc() || stop != end)
+        throw CodecError("A number is not an unsigned 64-bit decimal");
+    return number;
+}
 
 } // namespace
 

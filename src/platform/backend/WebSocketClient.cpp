@@ -8,33 +8,33 @@
 namespace Skarn {
 namespace {
 
-    using Delivery = BackendChannel::Delivery;
+using Delivery = BackendChannel::Delivery;
 
-    const BackendError LOGGED_OUT = {EBackendErrorCode::LoggedOut, "User not logged-in"};
+const BackendError LOGGED_OUT = {EBackendErrorCode::LoggedOut, "User not logged-in"};
 
-    QUrl ToSocketUrl(QUrl url, bool isSecure)
-    {
-        isSecure = isSecure || url.scheme() == "https" || url.scheme() == "wss";
-        url.setScheme(isSecure ? "wss" : "ws");
-        url.setPath(QDir::cleanPath(url.path() + BackendFrames::PATH));
-        return url;
-    }
+QUrl ToSocketUrl(QUrl url, bool isSecure)
+{
+    isSecure = isSecure || url.scheme() == "https" || url.scheme() == "wss";
+    url.setScheme(isSecure ? "wss" : "ws");
+    url.setPath(QDir::cleanPath(url.path() + BackendFrames::PATH));
+    return url;
+}
 
-    BackendChannel::ResultHandler Acknowledge(std::function<void()> onSuccess)
-    {
-        return [onSuccess = std::move(onSuccess)](const Json&) { return onSuccess; };
-    }
+BackendChannel::ResultHandler Acknowledge(std::function<void()> onSuccess)
+{
+    return [onSuccess = std::move(onSuccess)](const Json&) { return onSuccess; };
+}
 
-    GameRequest ToGameRequest(const Json& request)
-    {
-        return {
-            .Id = request.at("id"),
-            .Type = request.at("type"),
-            .SenderUserId = request.at("sender"),
-            .Created = QDateTime::fromMSecsSinceEpoch(request.at("created").get<qint64>(), Qt::UTC),
-            .Data = request.at("data").get<TextMap>(),
-        };
-    }
+GameRequest ToGameRequest(const Json& request)
+{
+    return {
+        .Id = request.at("id"),
+        .Type = request.at("type"),
+        .SenderUserId = request.at("sender"),
+        .Created = QDateTime::fromMSecsSinceEpoch(request.at("created").get<qint64>(), Qt::UTC),
+        .Data = request.at("data").get<TextMap>(),
+    };
+}
 
 } // namespace
 

@@ -7,10 +7,10 @@ using namespace std::chrono_literals;
 namespace Skarn {
 namespace {
 
-    constexpr quint64 MAX_FRAME_BYTES = 1024 * 1024;
-    constexpr auto KEEP_ALIVE_PERIOD = 10s;
-    constexpr auto ANSWER_TIMEOUT = 20s;
-    constexpr qsizetype MAX_REASON_LENGTH = 120;
+constexpr quint64 MAX_FRAME_BYTES = 1024 * 1024;
+constexpr auto KEEP_ALIVE_PERIOD = 10s;
+constexpr auto ANSWER_TIMEOUT = 20s;
+constexpr qsizetype MAX_REASON_LENGTH = 120;
 
 } // namespace
 

@@ -15,7 +15,8 @@ public:
 
     void SignIn(std::function<void(const SignInResult&)> onFinished) override
     {
-        MainThread::Post(std::bind_front(std::move(onFinished), SignInResult{SignInResult::EOutcome::SignedIn, m_user}));
+        MainThread::Post(
+            std::bind_front(std::move(onFinished), SignInResult{SignInResult::EOutcome::SignedIn, m_user}));
     }
 
 private:
