@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ICacheProvider.h"
+#include "platform/backend/DatabaseObject.h"
 
 #include <map>
 
