@@ -1,6 +1,7 @@
 #include "pipeline/Stage.h"
 
 #include "bundles/BundleStage.h"
+#include "heroes/HeroStages.h"
 #include "pictures/PictureStages.h"
 
 namespace Skarn {
@@ -11,6 +12,8 @@ std::vector<Stage> AllStages()
         GlyphStage(),
         PictureStage(),
         BackgroundStage(),
+        ModelStage(),
+        PortraitStage(),
         BundleStage(),
     };
 }

@@ -57,7 +57,7 @@ Frame Sample(const Figure& figure, const Motion& motion, float time, bool isIdle
     const float trail = std::min({speed, 1.f, (motion.Duration() - time) / TrailSeconds});
     const float sway = isIdle ? std::sin(2 * std::numbers::pi_v<float> * time / motion.Duration()) : 0;
 
-    Frame frame {time, {}};
+    Frame frame{time, {}};
     for (const Joint& joint : figure.Bones().Joints()) {
         const Statement& declaration = joint.declaration;
         const QVector3D driven = Channel(pose, declaration.Word("follows", joint.name))
@@ -80,7 +80,7 @@ Frame Sample(const Figure& figure, const Motion& motion, float time, bool isIdle
 
 std::set<float> FrameTimes(const Motion& motion)
 {
-    std::set<float> times {motion.HitTime(), motion.Duration()};
+    std::set<float> times{motion.HitTime(), motion.Duration()};
     for (int frame = 0; float(frame) < motion.Duration() * FrameRate; ++frame) {
         const float time = float(frame) / FrameRate;
         if (std::min(std::abs(time - motion.HitTime()), motion.Duration() - time) > 0.3f / FrameRate)
@@ -102,7 +102,7 @@ std::vector<Clip> MakeClips(const Kit& kit, const Figure& figure)
         const std::string motionName = figure.Trait(name).empty() ? style.head.Word(name) : figure.Trait(name);
         if (motionName.empty())
             continue;
-        Clip clip {name, Motion(kit.Find("motion", motionName), style), {}};
+        Clip clip{name, Motion(kit.Find("motion", motionName), style), {}};
         for (float time : FrameTimes(clip.motion))
             clip.frames.push_back(Sample(figure, clip.motion, time, name == "idle"));
         clips.push_back(std::move(clip));

@@ -11,7 +11,7 @@ namespace Skarn {
 struct JointPose {
     QVector3D translation;
     QQuaternion rotation;
-    QVector3D scale {1, 1, 1};
+    QVector3D scale{1, 1, 1};
 };
 
 struct Frame {

@@ -59,7 +59,7 @@ const Motion& MotionOf(const std::vector<Clip>& clips, const std::string& name)
 
 void AddSuperSkill(Json& superSkill, const Motion& motion, const Recipe& recipe, const std::vector<RosterSkill>& skills)
 {
-    static const std::set<std::string> laidOnEnemy {"CurseDamage", "FireDamage", "DmgSteal", "SkillNegator"};
+    static const std::set<std::string> laidOnEnemy{"CurseDamage", "FireDamage", "DmgSteal", "SkillNegator"};
 
     Json& shortPart = superSkill["short"];
     shortPart["hitTime"] = Rounded(motion.HitTime());
@@ -83,14 +83,14 @@ std::string PartModelName(const std::string& heroName, const std::string& partNa
 
 Json MakeRecord(const std::string& name, const Recipe& recipe)
 {
-    Json record {{"model", ModelPath(name)}};
+    Json record{{"model", ModelPath(name)}};
     record.update(recipe.record);
     ResolveColors(record, recipe);
     return record;
 }
 
-Json MakeHeroRecord(const std::string& name, const Recipe& recipe, const Figure& figure,
-    const std::vector<Clip>& clips, const std::vector<RosterSkill>& skills)
+Json MakeHeroRecord(const std::string& name, const Recipe& recipe, const Figure& figure, const std::vector<Clip>& clips,
+    const std::vector<RosterSkill>& skills)
 {
     Json record = MakeRecord(name, recipe);
     const Bounds bounds = PoseFigure(figure, clips.front().frames.front()).Extent();
@@ -102,15 +102,15 @@ Json MakeHeroRecord(const std::string& name, const Recipe& recipe, const Figure&
 
     for (const std::string number : {"1", "2", "3"}) {
         const Motion& motion = MotionOf(clips, "attack" + number);
-        record["attacks"].push_back({{"actionId", "attack_" + number}, {"clip", "attack" + number},
-            {"hitTime", Rounded(motion.HitTime())}, {"sound", "Attack" + number},
-            {"effects", TimedEffects(motion, recipe)}});
+        record["attacks"].push_back(
+            {{"actionId", "attack_" + number}, {"clip", "attack" + number}, {"hitTime", Rounded(motion.HitTime())},
+                {"sound", "Attack" + number}, {"effects", TimedEffects(motion, recipe)}});
     }
     record["death"]["effects"] = TimedEffects(MotionOf(clips, "death"), recipe);
     AddSuperSkill(record["superSkill"], MotionOf(clips, "skill"), recipe, skills);
 
     for (const auto& [partName, part] : recipe.parts.items()) {
-        Json entry {{"name", partName}, {"model", ModelPath(PartModelName(name, partName))}};
+        Json entry{{"name", partName}, {"model", ModelPath(PartModelName(name, partName))}};
         entry.update(part.at("record"));
         record["parts"].push_back(std::move(entry));
     }

@@ -20,7 +20,8 @@ std::vector<QMatrix4x4> Placements(const Statement& statement)
         for (int copy = 0; copy < int(statement.Number("repeat", 1)); ++copy) {
             const float index = float(copy);
             QMatrix4x4 place;
-            place.rotate(arc * float(turn) / float(arc == 360 ? around : around - 1) - (arc == 360 ? 0 : arc / 2), 0, 1, 0);
+            place.rotate(
+                arc * float(turn) / float(arc == 360 ? around : around - 1) - (arc == 360 ? 0 : arc / 2), 0, 1, 0);
             place.translate(statement.Vector("at") + statement.Vector("step") * index);
             place.rotate(QQuaternion::fromEulerAngles(statement.Vector("turn") + statement.Vector("spin") * index));
             place.scale(std::pow(statement.Number("grow", 1), index));
@@ -94,7 +95,8 @@ void Figure::AddPiece(const std::string& name, const Context& context)
     const Block& piece = m_kit.Find("piece", name);
     for (const Statement& statement : piece.body) {
         Context inner = context;
-        inner.joint = statement.Word("on", context.isJointChosen ? context.joint : piece.head.Word("on", context.joint));
+        inner.joint =
+            statement.Word("on", context.isJointChosen ? context.joint : piece.head.Word("on", context.joint));
         inner.places = Combined(context.places, Placements(statement));
         if (statement.verb != "use") {
             AddShape(statement, inner);

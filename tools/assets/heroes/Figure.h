@@ -24,7 +24,7 @@ private:
         std::string joint;
         /// The `use` named the joint, which then counts for more than the piece's own.
         bool isJointChosen = false;
-        std::vector<QMatrix4x4> places {QMatrix4x4()};
+        std::vector<QMatrix4x4> places{QMatrix4x4()};
         Recipe palette;
     };
 

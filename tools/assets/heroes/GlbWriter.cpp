@@ -32,7 +32,7 @@ public:
     {
         m_gltf["asset"] = {{"version", "2.0"}, {"generator", "skarn-assets"}};
         m_gltf["scene"] = 0;
-        Json meshNode {{"name", "figure"}, {"mesh", 0}};
+        Json meshNode{{"name", "figure"}, {"mesh", 0}};
         Json sceneNodes = Json::array();
         if (m_isSkinned) {
             AddSkin(figure.Bones());
@@ -80,8 +80,8 @@ private:
     int AddAccessor(const std::vector<T>& values, const char* type, int componentType, Json accessor = {})
     {
         const auto size = qsizetype(values.size() * sizeof(T));
-        accessor["bufferView"]
-            = Push("bufferViews", {{"buffer", 0}, {"byteOffset", m_binary.size()}, {"byteLength", size}});
+        accessor["bufferView"] =
+            Push("bufferViews", {{"buffer", 0}, {"byteOffset", m_binary.size()}, {"byteLength", size}});
         accessor["componentType"] = componentType;
         accessor["count"] = values.size();
         accessor["type"] = type;
@@ -108,7 +108,7 @@ private:
 
     int AddMaterial(bool glows)
     {
-        Json material {{"name", glows ? "glow" : "paint"},
+        Json material{{"name", glows ? "glow" : "paint"},
             {"pbrMetallicRoughness", {{"metallicFactor", 0}, {"roughnessFactor", 0.6}}}};
         if (glows) {
             material["extensions"]["KHR_materials_unlit"] = Json::object();
@@ -146,12 +146,12 @@ private:
         if (positions.size() > std::numeric_limits<uint16_t>::max())
             throw std::runtime_error("a figure has too many vertices");
 
-        const Json range {{"min", Plain(bounds.low)}, {"max", Plain(bounds.high)}};
-        Json attributes {{"POSITION", AddAccessor(positions, "VEC3", Float, range)},
+        const Json range{{"min", Plain(bounds.low)}, {"max", Plain(bounds.high)}};
+        Json attributes{{"POSITION", AddAccessor(positions, "VEC3", Float, range)},
             {"NORMAL", AddAccessor(normals, "VEC3", Float)}, {"COLOR_0", AddAccessor(colors, "VEC4", Float)}};
         if (m_isSkinned) {
             attributes["JOINTS_0"] = AddAccessor(joints, "VEC4", UnsignedShort);
-            attributes["WEIGHTS_0"] = AddAccessor(std::vector(joints.size(), Vec4 {1, 0, 0, 0}), "VEC4", Float);
+            attributes["WEIGHTS_0"] = AddAccessor(std::vector(joints.size(), Vec4{1, 0, 0, 0}), "VEC4", Float);
         }
         primitives.push_back({{"attributes", attributes}, {"indices", AddAccessor(indices, "SCALAR", UnsignedShort)},
             {"material", AddMaterial(glows)}});
@@ -172,9 +172,10 @@ private:
         const int allTimes = AddTimes(times);
         const int endTimes = AddTimes({times.front(), times.back()});
 
-        Json animation {{"name", clip.name}};
+        Json animation{{"name", clip.name}};
         const auto addChannel = [&](size_t node, const char* path, const char* type, auto values) {
-            const bool isConstant = std::adjacent_find(values.begin(), values.end(), std::not_equal_to()) == values.end();
+            const bool isConstant =
+                std::adjacent_find(values.begin(), values.end(), std::not_equal_to()) == values.end();
             if (isConstant)
                 values.resize(2);
             animation["channels"].push_back(

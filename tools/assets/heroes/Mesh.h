@@ -20,15 +20,15 @@ struct Vertex {
 
 struct Triangle {
     /// Anticlockwise, seen from outside.
-    std::array<int, 3> corners {};
+    std::array<int, 3> corners{};
     bool glows = false;
 };
 
 /// The smallest axis-aligned box around some points.
 struct Bounds {
     static constexpr float Far = std::numeric_limits<float>::max();
-    QVector3D low {Far, Far, Far};
-    QVector3D high {-Far, -Far, -Far};
+    QVector3D low{Far, Far, Far};
+    QVector3D high{-Far, -Far, -Far};
 
     void Include(QVector3D point);
     QVector3D Centre() const { return (low + high) / 2; }

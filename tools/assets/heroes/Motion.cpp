@@ -15,7 +15,7 @@ Pose Changed(Pose pose, const Statement& key)
 
 QEasingCurve EasingOf(const Statement& key)
 {
-    static const std::map<std::string, QEasingCurve::Type> easings {{"key", QEasingCurve::InOutSine},
+    static const std::map<std::string, QEasingCurve::Type> easings{{"key", QEasingCurve::InOutSine},
         {"rest", QEasingCurve::InOutSine}, {"rush", QEasingCurve::InQuad}, {"strike", QEasingCurve::InQuad},
         {"coast", QEasingCurve::Linear}, {"settle", QEasingCurve::OutCubic}};
     const auto found = easings.find(key.verb);
@@ -43,7 +43,8 @@ Motion::Motion(const Block& motion, const Block& style)
             statement.Fail("keys must follow each other in time");
         if (statement.verb == "strike")
             m_hitTime = time;
-        m_keys.push_back({time, Changed(statement.verb == "rest" ? stance : m_keys.back().pose, statement), EasingOf(statement)});
+        m_keys.push_back(
+            {time, Changed(statement.verb == "rest" ? stance : m_keys.back().pose, statement), EasingOf(statement)});
     }
     if (m_keys.size() < 2)
         motion.head.Fail("a motion needs a key");

@@ -139,7 +139,8 @@ private:
 QVector3D Lit(const Vertex& point, const ShadowMap& shadows, QVector3D rimColor)
 {
     const float facing = QVector3D::dotProduct(point.normal, KeyDirection);
-    const float key = facing > 0 ? std::min(1.f, facing * 1.25f) * (0.2f + 0.8f * shadows.Light(point.position, facing)) : 0;
+    const float key =
+        facing > 0 ? std::min(1.f, facing * 1.25f) * (0.2f + 0.8f * shadows.Light(point.position, facing)) : 0;
     const QVector3D ambient = GroundColor + (SkyColor - GroundColor) * (point.normal.y() + 1) / 2;
 
     float gloss = std::max(0.f, QVector3D::dotProduct(point.normal, Highlight));
@@ -154,7 +155,7 @@ QRgb ToPixel(QVector3D linear)
 {
     constexpr int steps = 4095;
     static const auto table = [] {
-        std::array<uint8_t, steps + 1> values {};
+        std::array<uint8_t, steps + 1> values{};
         for (int i = 0; i <= steps; ++i)
             values[i] = uint8_t(std::lround(255 * std::pow(double(i) / steps, 1 / 2.2)));
         return values;

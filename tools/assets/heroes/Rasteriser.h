@@ -15,7 +15,7 @@ struct Shot {
     float span = 1;
     int pixels = 256;
     /// Linear RGB.
-    QVector3D rimColor {1, 1, 1};
+    QVector3D rimColor{1, 1, 1};
 };
 
 /// Draws a mesh on a transparent ground, anti-aliased, with a shadow-casting key light, a rim light and ink lines.

@@ -68,7 +68,7 @@ RecipeBook::RecipeBook(const std::filesystem::path& content)
 
 Recipe RecipeBook::Hero(const std::string& id, const std::string& classId, bool isLegendary) const
 {
-    const std::array layers {&Entry("common", "hero"), &Entry("classes", classId), &Entry("heroes", id)};
+    const std::array layers{&Entry("common", "hero"), &Entry("classes", classId), &Entry("heroes", id)};
     Recipe recipe;
     recipe.Apply(Entry("common", "all"));
     for (const Json* layer : layers)

@@ -118,7 +118,7 @@ Surface Cone(const Statement& shape)
 Surface Lens(const Statement& shape)
 {
     const bool isLarge = shape.Vector("size").x() > 4;
-    std::vector<QVector2D> profile {{1, 0}, {0, 1}};
+    std::vector<QVector2D> profile{{1, 0}, {0, 1}};
     if (isLarge)
         profile.insert(profile.begin() + 1, {0.7f, 0.75f});
     Surface surface = Revolve(shape, profile, int(shape.Number("sides", shape.Vector("size").x() > 2 ? 10 : 6)));
@@ -143,7 +143,7 @@ Surface Ring(const Statement& shape)
 {
     const float radius = shape.Number("radius", 10, 0);
     const float half = shape.Number("radius", 1, 1);
-    const std::vector<QVector2D> profile {{radius - half, -half}, {radius + half * 0.6f, -half},
+    const std::vector<QVector2D> profile{{radius - half, -half}, {radius + half * 0.6f, -half},
         {radius + half * 0.6f, half}, {radius - half, half}, {radius - half, -half}};
     return Revolve(shape, profile, Sides(shape, radius));
 }
@@ -159,7 +159,7 @@ Surface Box(const Statement& shape)
     const auto loop = [&](float y, float scale, bool isInset) {
         const float x = inner.x(), z = inner.z();
         const float outerX = isInset ? x : 1, outerZ = isInset ? z : 1;
-        Loop points {{x, y, outerZ}, {outerX, y, z}, {outerX, y, -z}, {x, y, -outerZ}, {-x, y, -outerZ},
+        Loop points{{x, y, outerZ}, {outerX, y, z}, {outerX, y, -z}, {x, y, -outerZ}, {-x, y, -outerZ},
             {-outerX, y, -z}, {-outerX, y, z}, {-x, y, outerZ}};
         for (QVector3D& point : points)
             point *= QVector3D(scale, 1, scale);
@@ -198,7 +198,7 @@ Surface Tube(const Statement& shape)
         path = Smoothed(path);
 
     const int sides = std::max(Sides(shape, radius), shape.Has("sides") ? 3 : 6);
-    std::vector<Loop> loops {Loop(sides, path.front().toVector3D())};
+    std::vector<Loop> loops{Loop(sides, path.front().toVector3D())};
     QQuaternion frame;
     for (size_t i = 0; i < path.size(); ++i) {
         const QVector3D tangent = (path[std::min(i + 1, path.size() - 1)] - path[i > 0 ? i - 1 : 0]).toVector3D();
@@ -250,8 +250,8 @@ Surface Blade(const Statement& shape)
 {
     const QPolygonF outline = Outline(shape);
     const QPointF centre = std::accumulate(outline.begin(), outline.end(), QPointF()) / double(outline.size());
-    const QVector3D peak(
-        shape.Number("peak", float(centre.x()), 0), shape.Number("peak", float(centre.y()), 1), shape.Number("thick", 1.5f));
+    const QVector3D peak(shape.Number("peak", float(centre.x()), 0), shape.Number("peak", float(centre.y()), 1),
+        shape.Number("thick", 1.5f));
     Loop edge;
     for (const QPointF& point : outline)
         edge.emplace_back(point);
@@ -319,15 +319,15 @@ Mesh Shade(const Surface& surface, const Paint& paint, int joint)
     std::map<std::array<long, 3>, int> places;
     std::vector<int> welded;
     for (const QVector3D& point : surface.points) {
-        const std::array key {std::lround(point.x() * 200), std::lround(point.y() * 200), std::lround(point.z() * 200)};
+        const std::array key{std::lround(point.x() * 200), std::lround(point.y() * 200), std::lround(point.z() * 200)};
         welded.push_back(places.try_emplace(key, int(welded.size())).first->second);
     }
 
     std::vector<std::pair<std::array<int, 3>, QVector3D>> faces;
     std::vector<std::vector<QVector3D>> normalsAt(welded.size());
     for (const auto& [a, b, c] : surface.faces) {
-        const QVector3D normal
-            = QVector3D::crossProduct(surface.points[b] - surface.points[a], surface.points[c] - surface.points[a]);
+        const QVector3D normal =
+            QVector3D::crossProduct(surface.points[b] - surface.points[a], surface.points[c] - surface.points[a]);
         if (normal.length() < 1e-3f)
             continue;
         faces.push_back({{welded[a], welded[b], welded[c]}, normal.normalized()});
@@ -363,7 +363,7 @@ Mesh Shade(const Surface& surface, const Paint& paint, int joint)
 
 Mesh MakeShape(const Statement& shape, const Paint& paint, int joint)
 {
-    static const std::map<std::string, Surface (*)(const Statement&)> makers {{"ball", Ball}, {"blade", Blade},
+    static const std::map<std::string, Surface (*)(const Statement&)> makers{{"ball", Ball}, {"blade", Blade},
         {"box", Box}, {"cone", Cone}, {"gem", Gem}, {"lathe", Lathe}, {"lens", Lens}, {"ring", Ring}, {"slab", Slab},
         {"tube", Tube}};
     const auto maker = makers.find(shape.verb);

@@ -60,8 +60,8 @@ void Skeleton::Add(const Statement& declaration, const std::string& side, float 
 
 std::optional<int> Skeleton::Find(const std::string& name) const
 {
-    const auto found
-        = std::find_if(m_joints.begin(), m_joints.end(), [&](const Joint& joint) { return joint.name == name; });
+    const auto found =
+        std::find_if(m_joints.begin(), m_joints.end(), [&](const Joint& joint) { return joint.name == name; });
     return found == m_joints.end() ? std::nullopt : std::optional(int(found - m_joints.begin()));
 }
 
