@@ -3,6 +3,7 @@
 #include "net/protocol/RoomTypes.h"
 #include "sandbox/Listener.h"
 #include "sandbox/backend/BackendService.h"
+#include "sandbox/content/ContentService.h"
 #include "sandbox/service/ServiceRoom.h"
 
 #include <QHttpServer>
@@ -13,6 +14,7 @@ Sandbox::Sandbox(SandboxOptions options)
     : m_context(std::move(options))
     , m_serviceRoutes(std::make_unique<ServiceRoutes>())
     , m_http(std::make_unique<QHttpServer>())
+    , m_content(std::make_unique<ContentService>(m_context.Options, *m_http))
     , m_backend(std::make_unique<BackendService>(m_context, *m_http))
 {
     auto listener = std::make_unique<Listener>();

@@ -9,6 +9,7 @@ class QHttpServer;
 namespace Skarn {
 
 class BackendService;
+class ContentService;
 class Listener;
 class RoomDirectory;
 class ServiceRoutes;
@@ -36,6 +37,7 @@ public:
     AccountStore& Accounts() { return m_context.Accounts; }
     SandboxFaults& Faults() { return m_context.Faults; }
     QHttpServer& Http() { return *m_http; }
+    ContentService& Content() { return *m_content; }
     RoomDirectory& Rooms();
     ServiceRoutes& Service() { return *m_serviceRoutes; }
 
@@ -45,6 +47,7 @@ private:
     SandboxContext m_context;
     std::unique_ptr<ServiceRoutes> m_serviceRoutes;
     std::unique_ptr<QHttpServer> m_http;
+    std::unique_ptr<ContentService> m_content;
     Listener* m_listener;
     std::unique_ptr<BackendService> m_backend;
 };

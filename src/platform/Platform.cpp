@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "platform/RemoteSettings.h"
 #include "platform/backend/WebSocketBackend.h"
+#include "platform/camera/CameraDevice.h"
 #include "platform/http/DesktopHttpClient.h"
 #include "platform/network/DesktopNetwork.h"
 #include "platform/signin/DesktopSignIn.h"
@@ -104,6 +105,16 @@ Platform& Platform::Current()
     return *s_current;
 }
 
+CameraDevice& Platform::Camera()
+{
+    if (!m_camera)
+        m_camera = CreateCameraDevice(m_options.camera);
+    if (!m_camera)
+        throw std::runtime_error(
+            fmt::format("'{}' is neither a camera nor a picture or video file.", m_options.camera));
+    return *m_camera;
+}
+
 void Platform::OpenUrl(const std::string& url)
 {
     if (!url.empty())
@@ -131,6 +142,11 @@ void Platform::SetNetwork(std::unique_ptr<INetwork> network)
 void Platform::SetSignIn(std::unique_ptr<ISignIn> signIn)
 {
     m_signIn = std::move(signIn);
+}
+
+void Platform::SetCamera(std::unique_ptr<CameraDevice> camera)
+{
+    m_camera = std::move(camera);
 }
 
 void Platform::SetApplicationState(Qt::ApplicationState state)

@@ -13,6 +13,7 @@
 namespace Skarn {
 
 class IBackend;
+class CameraDevice;
 class IHttpClient;
 class INetwork;
 class ISignIn;
@@ -50,6 +51,8 @@ public:
     Preferences& Prefs() { return *m_preferences; }
     IHttpClient& Http() { return *m_http; }
     RemoteSettings& Remote() { return *m_remoteSettings; }
+    /// The camera that the options name, found on first use. Throws std::runtime_error when they name none.
+    CameraDevice& Camera();
     IBackend& Backend() { return *m_backend; }
     INetwork& Network() { return *m_network; }
     ISignIn& SignIn() { return *m_signIn; }
@@ -63,6 +66,7 @@ public:
     void SetHttp(std::unique_ptr<IHttpClient> http);
     void SetNetwork(std::unique_ptr<INetwork> network);
     void SetSignIn(std::unique_ptr<ISignIn> signIn);
+    void SetCamera(std::unique_ptr<CameraDevice> camera);
     void SetUrlOpener(std::function<void(const std::string&)> opener) { m_urlOpener = std::move(opener); }
     /// Raises OnFocus and OnPause as far as they change.
     void SetApplicationState(Qt::ApplicationState state);
@@ -80,6 +84,7 @@ private:
     std::unique_ptr<IBackend> m_backend;
     std::unique_ptr<INetwork> m_network;
     std::unique_ptr<ISignIn> m_signIn;
+    std::unique_ptr<CameraDevice> m_camera;
     std::function<void(const std::string&)> m_urlOpener;
     QMetaObject::Connection m_stateConnection;
     bool m_hasFocus = true;

@@ -20,7 +20,8 @@ protected:
     {
         engine.DestroyAll();
         platform.reset();
-        platform.emplace(PlatformOptions{.dataFolder = dataFolder, .serverUrl = std::move(serverUrl)});
+        platform.emplace(
+            PlatformOptions{.dataFolder = dataFolder, .serverUrl = std::move(serverUrl), .camera = "none"});
     }
 
     const QTemporaryDir temporaryFolder;

@@ -1,6 +1,7 @@
 #include "core/analytics/AnalyticsAppProvider.h"
 
 #include "core/helpers/Format.h"
+#include "core/helpers/SingletonHelpers.h"
 #include "engine/Log.h"
 
 namespace Skarn {
@@ -38,7 +39,7 @@ void AnalyticsAppProvider::UnregisterOnReadyCallback(const Tracked* owner)
 void AnalyticsAppProvider::Awake()
 {
     if (!RegisterInstance())
-        Object().Destroy();
+        SingletonHelpers::LogDuplicateAndDestroy(this, Instance());
 }
 
 void AnalyticsAppProvider::Start()

@@ -1,6 +1,7 @@
 #include "core/config/RemoteConfigManager.h"
 
 #include "core/helpers/Format.h"
+#include "core/helpers/SingletonHelpers.h"
 #include "core/helpers/StringHelpers.h"
 #include "engine/Log.h"
 #include "platform/Platform.h"
@@ -52,7 +53,7 @@ T ConvertOrZero(const Json* value)
 
 RemoteConfigManager& RemoteConfigManager::LoadAtStartup()
 {
-    return GameObject::Create("### RemoteConfigManager").AddComponent<RemoteConfigManager>();
+    return SingletonHelpers::CreateSingletonObject<RemoteConfigManager>();
 }
 
 bool RemoteConfigManager::ConfigReady()
@@ -93,7 +94,7 @@ void RemoteConfigManager::OnReachabilityChanged(bool isReachable)
 void RemoteConfigManager::Awake()
 {
     if (!RegisterInstance()) {
-        Object().Destroy();
+        SingletonHelpers::LogDuplicateAndDestroy(this, Instance());
         return;
     }
     LoadCache();
