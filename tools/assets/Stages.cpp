@@ -1,6 +1,7 @@
 #include "pipeline/Stage.h"
 
 #include "bundles/BundleStage.h"
+#include "cards/CardStages.h"
 #include "heroes/HeroStages.h"
 #include "pictures/PictureStages.h"
 
@@ -14,6 +15,8 @@ std::vector<Stage> AllStages()
         BackgroundStage(),
         ModelStage(),
         PortraitStage(),
+        CardStage(),
+        PrintStage(),
         BundleStage(),
     };
 }

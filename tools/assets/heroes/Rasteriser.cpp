@@ -190,7 +190,7 @@ void AddBloom(QImage& picture, const QImage& glow)
     const QImage blurred = Resized(Resized(Resized(glow, blurredSize), blurredSize * 3), picture.width());
     QPainter painter(&picture);
     painter.setCompositionMode(QPainter::CompositionMode_Screen);
-    painter.setOpacity(0.7);
+    painter.setOpacity(0.45);
     painter.drawImage(0, 0, blurred);
 }
 

@@ -21,13 +21,13 @@ std::vector<std::pair<std::string, std::string>> Pairs(const std::string& text, 
     return pairs;
 }
 
-QColor Mix(const QColor& from, const QColor& to, float share)
+} // namespace
+
+QColor MixColors(const QColor& from, const QColor& to, float share)
 {
     return QColor::fromRgbF(std::lerp(from.redF(), to.redF(), share), std::lerp(from.greenF(), to.greenF(), share),
         std::lerp(from.blueF(), to.blueF(), share));
 }
-
-} // namespace
 
 void Recipe::Apply(const Json& layer)
 {
@@ -52,7 +52,7 @@ QColor Recipe::Color(std::string name) const
     if (name.ends_with('+') || name.ends_with('-')) {
         const QColor towards = name.back() == '+' ? QColor(255, 252, 240) : QColor(20, 10, 40);
         name.pop_back();
-        return Mix(Color(name), towards, 0.3f);
+        return MixColors(Color(name), towards, 0.3f);
     }
     if (const auto found = colors.find(name); found != colors.end())
         return found->second;

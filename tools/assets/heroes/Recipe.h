@@ -14,6 +14,8 @@ using Json = nlohmann::ordered_json;
 /// The folder of `content/` that holds the kit and the recipes.
 constexpr auto HeroArtFolder = "art/heroes";
 
+QColor MixColors(const QColor& from, const QColor& to, float share);
+
 /// Says which build, pieces and colours make one figure. Recipes are laid over each other: common, class, hero.
 struct Recipe {
     std::string build;

@@ -34,7 +34,6 @@ std::vector<RosterEntry> ReadRoster(const std::filesystem::path& content)
         entry.classId = row.at("class");
         entry.classColor = QColor(Lookup(classes, "id", entry.classId, "color").c_str());
         entry.cardNumber = row.at("cardNumber");
-        entry.tier = row.at("tier");
         entry.hasLegendaryForm = row.value("legendary", false);
         entry.isCollectible = row.value("collectible", false);
         for (const Json& skill : row.at("skills"))

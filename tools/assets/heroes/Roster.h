@@ -20,7 +20,6 @@ struct RosterEntry {
     std::string classId;
     QColor classColor;
     int cardNumber = 0;
-    int tier = 1;
     bool hasLegendaryForm = false;
     bool isCollectible = false;
     std::vector<RosterSkill> skills;
