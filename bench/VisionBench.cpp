@@ -34,7 +34,7 @@ using Library = std::shared_ptr<const TargetLibrary>;
 
 double CpuSeconds(clockid_t clock = CLOCK_THREAD_CPUTIME_ID)
 {
-    timespec time {};
+    timespec time{};
     clock_gettime(clock, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
@@ -60,10 +60,10 @@ struct Deck {
 
 Deck LoadDeck(const QDir& folder)
 {
-    const QFileInfoList files = folder.entryInfoList({ "*.png" }, QDir::Files, QDir::Name);
+    const QFileInfoList files = folder.entryInfoList({"*.png"}, QDir::Files, QDir::Name);
     if (files.size() < 2)
         throw std::runtime_error(fmt::format("no cards in {}", qPrintable(folder.path())));
-    Deck deck { std::vector<QImage>(files.size()), {} };
+    Deck deck{std::vector<QImage>(files.size()), {}};
     std::vector<TargetLoader> loaders;
     for (qsizetype i = 0; i < files.size(); ++i)
         loaders.emplace_back([&, i] { return deck.pictures[i] = QImage(files[i].filePath()); });
@@ -81,21 +81,21 @@ struct Condition {
     double length = 400;
     double tilt = 20;
     double covered = 0;
-    CameraFlaws flaws {};
+    CameraFlaws flaws{};
 };
 
-const std::vector<Condition> Conditions {
-    { .name = "rotation" },
-    { .name = "tilt_45", .tilt = 45 },
-    { .name = "tilt_60", .tilt = 60 },
-    { .name = "180_px", .length = 180 },
-    { .name = "700_px", .length = 700 },
-    { .name = "blur", .flaws = { .blur = 3 } },
-    { .name = "shake", .flaws = { .shake = 13 } },
-    { .name = "noise", .flaws = { .noise = 15 } },
-    { .name = "dim", .flaws = { .lightAtLeft = 0.2, .lightAtRight = 0.2 } },
-    { .name = "uneven_light", .flaws = { .lightAtLeft = 1, .lightAtRight = 0.4, .shadow = 0.35 } },
-    { .name = "covered", .covered = 0.3 },
+const std::vector<Condition> Conditions{
+    {.name = "rotation"},
+    {.name = "tilt_45", .tilt = 45},
+    {.name = "tilt_60", .tilt = 60},
+    {.name = "180_px", .length = 180},
+    {.name = "700_px", .length = 700},
+    {.name = "blur", .flaws = {.blur = 3}},
+    {.name = "shake", .flaws = {.shake = 13}},
+    {.name = "noise", .flaws = {.noise = 15}},
+    {.name = "dim", .flaws = {.lightAtLeft = 0.2, .lightAtRight = 0.2}},
+    {.name = "uneven_light", .flaws = {.lightAtLeft = 1, .lightAtRight = 0.4, .shadow = 0.35}},
+    {.name = "covered", .covered = 0.3},
 };
 
 /// A random card at a random turn under a hand-held camera.
@@ -108,8 +108,8 @@ public:
         std::mt19937 random(seed);
         const auto between = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
         picture = static_cast<int>(random() % deck.pictures.size());
-        m_card = { deck.pictures[picture], { between(520, 760), between(320, 400) }, condition.length, between(0, 360),
-            condition.tilt, between(0, 360), condition.covered, static_cast<int>(seed % 4) };
+        m_card = {deck.pictures[picture], {between(520, 760), between(320, 400)}, condition.length, between(0, 360),
+            condition.tilt, between(0, 360), condition.covered, static_cast<int>(seed % 4)};
     }
 
     StagedCard CardAt(double seconds) const
@@ -143,7 +143,7 @@ struct Player {
     std::vector<TrackedTarget> Show(const QImage& frame, int maxTargets = 1)
     {
         const double start = CpuSeconds();
-        std::vector<TrackedTarget> seen = tracker.Track(frame, { maxTargets, {} });
+        std::vector<TrackedTarget> seen = tracker.Track(frame, {maxTargets, {}});
         cost = CpuSeconds() - start;
         now += std::max(FrameSeconds, cost);
         return seen;
@@ -169,7 +169,7 @@ Tally Play(const Deck& deck, const Condition& condition, unsigned firstSeed)
         for (Player player(deck); player.now < ClipSeconds;) {
             const double shotAt = player.now;
             const StagedCard card = clip.CardAt(shotAt);
-            const std::vector<TrackedTarget> seen = player.Show(clip.Shoot({ card }));
+            const std::vector<TrackedTarget> seen = player.Show(clip.Shoot({card}));
             const bool isRight = !seen.empty() && seen[0].id.picture == clip.picture;
             tally.wrong += !seen.empty() && !isRight;
             if (shotAt < FindingSeconds)
@@ -192,13 +192,13 @@ int CountPhantoms(const Deck& deck)
     std::vector<TargetLoader> evenCards;
     for (std::size_t i = 0; i < deck.pictures.size(); ++i)
         evenCards.emplace_back([&, i] { return i % 2 == 0 ? deck.pictures[i] : QImage(); });
-    const Deck halfDeck { deck.pictures, BuildTargetLibrary(evenCards) };
+    const Deck halfDeck{deck.pictures, BuildTargetLibrary(evenCards)};
 
     int phantoms = 0;
     Player player(halfDeck);
     for (unsigned seed = 0; seed < 60; ++seed) {
         Clip clip(deck, Conditions.front(), seed);
-        const QImage frame = clip.picture % 2 == 0 ? clip.Shoot({}) : clip.Shoot({ clip.CardAt(0) });
+        const QImage frame = clip.picture % 2 == 0 ? clip.Shoot({}) : clip.Shoot({clip.CardAt(0)});
         Player fresh(halfDeck);
         phantoms += !fresh.Show(frame).empty() || !player.Show(frame).empty();
     }
@@ -232,10 +232,10 @@ void MeasureJitter(const Deck& deck)
     double squares = 0;
     double count = 0;
     for (unsigned seed = 0; seed < 6; ++seed) {
-        Clip clip(deck, { .name = "still", .tilt = 40, .flaws = { .noise = 5 } }, seed);
+        Clip clip(deck, {.name = "still", .tilt = 40, .flaws = {.noise = 5}}, seed);
         std::vector<TargetCorners> seen;
         for (Player player(deck); player.now < ClipSeconds;) {
-            for (const TrackedTarget& target : player.Show(clip.Shoot({ clip.CardAt(0) })))
+            for (const TrackedTarget& target : player.Show(clip.Shoot({clip.CardAt(0)})))
                 seen.push_back(target.corners);
         }
         for (std::size_t corner = 0; corner < TargetCorners().size(); ++corner) {
@@ -256,11 +256,11 @@ void MeasureRefinding(const Deck& deck)
     constexpr double patience = 3;
     double longest = 0;
     for (unsigned seed = 0; seed < ClipsOfCondition; ++seed) {
-        Clip clip(deck, { .name = "refind", .tilt = 5.0 * seed }, seed);
+        Clip clip(deck, {.name = "refind", .tilt = 5.0 * seed}, seed);
         Player player(deck);
         const auto await = [&](const StagedCard& card) {
             const double start = player.now;
-            while (player.Show(clip.Shoot({ card })).empty() && player.now < start + patience) { }
+            while (player.Show(clip.Shoot({card})).empty() && player.now < start + patience) { }
             return player.now - start;
         };
         await(clip.CardAt(0));
@@ -284,14 +284,14 @@ void MeasureCost(const Deck& deck)
     Clip left(deck, Conditions.front(), 1);
     const Clip right(deck, Conditions.front(), 2);
     cv::BFMatcher matcher(cv::NORM_HAMMING);
-    matcher.add(std::vector { describe(deck.pictures[left.picture]), describe(deck.pictures[right.picture]) });
+    matcher.add(std::vector{describe(deck.pictures[left.picture]), describe(deck.pictures[right.picture])});
 
     double following = 0;
     double plain = 0;
     int frames = 0;
     bool followsBoth = false;
     for (Player player(deck); player.now < 3 * ClipSeconds;) {
-        std::vector cards { left.CardAt(player.now), right.CardAt(player.now) };
+        std::vector cards{left.CardAt(player.now), right.CardAt(player.now)};
         cards[0].centre.rx() -= cards[0].length * 0.8;
         cards[1].centre.rx() += cards[1].length * 0.8;
         const QImage frame = left.Shoot(cards);
@@ -310,12 +310,12 @@ void MeasureCost(const Deck& deck)
 
 void MeasureQr()
 {
-    const std::vector<Condition> conditions {
-        { .name = "skewed", .length = 300, .tilt = 60 },
-        { .name = "dim", .length = 250, .flaws = { .noise = 4, .lightAtLeft = 0.1, .lightAtRight = 0.1 } },
-        { .name = "blurred", .length = 250, .flaws = { .blur = 3 } },
-        { .name = "tiny", .length = 80 },
-        { .name = "shadowed", .length = 250, .flaws = { .shadow = 0.25 } },
+    const std::vector<Condition> conditions{
+        {.name = "skewed", .length = 300, .tilt = 60},
+        {.name = "dim", .length = 250, .flaws = {.noise = 4, .lightAtLeft = 0.1, .lightAtRight = 0.1}},
+        {.name = "blurred", .length = 250, .flaws = {.blur = 3}},
+        {.name = "tiny", .length = 80},
+        {.name = "shadowed", .length = 250, .flaws = {.shadow = 0.25}},
     };
     int wrong = 0;
     for (const Condition& condition : conditions) {
@@ -325,12 +325,12 @@ void MeasureQr()
             QImage code = EncodeQr(text, 370);
             if (seed % 3 == 0)
                 code.invertPixels();
-            Clip clip({ { code }, {} }, condition, seed);
-            const std::optional<std::string> result = DecodeQr(clip.Shoot({ clip.CardAt(0) }));
+            Clip clip({{code}, {}}, condition, seed);
+            const std::optional<std::string> result = DecodeQr(clip.Shoot({clip.CardAt(0)}));
             read += result == text;
             wrong += result && result != text;
         }
-        Report(fmt::format("qr_read_share_{}", condition.name), read / double { ClipsOfCondition });
+        Report(fmt::format("qr_read_share_{}", condition.name), read / double{ClipsOfCondition});
     }
     Report("qr_wrong_texts", wrong);
 

@@ -18,8 +18,8 @@ QImage OnWhite(const QImage& image)
 
 cv::Mat View(const QImage& image, int type)
 {
-    return { image.height(), image.width(), type, const_cast<uchar*>(image.constBits()),
-        static_cast<std::size_t>(image.bytesPerLine()) };
+    return {image.height(), image.width(), type, const_cast<uchar*>(image.constBits()),
+        static_cast<std::size_t>(image.bytesPerLine())};
 }
 
 } // namespace
@@ -50,7 +50,7 @@ cv::Mat Resized(const cv::Mat& image, cv::Size size)
 
 cv::Mat Resized(const cv::Mat& image, double factor)
 {
-    return Resized(image, { std::max(1, cvRound(image.cols * factor)), std::max(1, cvRound(image.rows * factor)) });
+    return Resized(image, {std::max(1, cvRound(image.cols * factor)), std::max(1, cvRound(image.rows * factor))});
 }
 
 cv::Mat Blurred(const cv::Mat& image, double sigma)

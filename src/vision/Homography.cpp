@@ -17,12 +17,12 @@ double SideOf(const Quad& quad, std::size_t side, cv::Point2d point)
 
 Homography Scaling(double x, double y)
 {
-    return { x, 0, 0, 0, y, 0, 0, 0, 1 };
+    return {x, 0, 0, 0, y, 0, 0, 0, 1};
 }
 
 Homography Shift(double x, double y)
 {
-    return { 1, 0, x, 0, 1, y, 0, 0, 1 };
+    return {1, 0, x, 0, 1, y, 0, 0, 1};
 }
 
 Homography Between(const Quad& from, const Quad& to)
@@ -35,7 +35,7 @@ Homography Between(const Quad& from, const Quad& to)
 cv::Point2d Apply(const Homography& homography, cv::Point2d point)
 {
     const cv::Vec3d mapped = homography * cv::Vec3d(point.x, point.y, 1);
-    return { mapped[0] / mapped[2], mapped[1] / mapped[2] };
+    return {mapped[0] / mapped[2], mapped[1] / mapped[2]};
 }
 
 Quad Apply(const Homography& homography, const Quad& quad)
@@ -47,7 +47,7 @@ Quad Apply(const Homography& homography, const Quad& quad)
 
 Quad CornersOf(const cv::Rect2d& rectangle)
 {
-    return { rectangle.tl(), { rectangle.br().x, rectangle.y }, rectangle.br(), { rectangle.x, rectangle.br().y } };
+    return {rectangle.tl(), {rectangle.br().x, rectangle.y}, rectangle.br(), {rectangle.x, rectangle.br().y}};
 }
 
 cv::Point2d Centre(const Quad& quad)

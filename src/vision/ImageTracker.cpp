@@ -81,8 +81,8 @@ private:
 
     bool Follow(Followed& target, const FramePyramid& frame) const
     {
-        std::optional<Quad> corners
-            = m_library->Confirm(target.id.picture, frame, Blend(target.previousCorners, target.corners, 2));
+        std::optional<Quad> corners =
+            m_library->Confirm(target.id.picture, frame, Blend(target.previousCorners, target.corners, 2));
         if (!corners && MeanDistance(target.previousCorners, target.corners) > NoiseReach)
             corners = m_library->Confirm(target.id.picture, frame, target.corners);
         if (!corners)
@@ -123,7 +123,7 @@ private:
             const std::optional<Quad> corners = m_library->Confirm(sighting.picture, frame, sighting.corners);
             if (!corners || IsTaken(*corners, m_followed))
                 continue;
-            m_followed.push_back({ *id, *corners, *corners, *corners });
+            m_followed.push_back({*id, *corners, *corners, *corners});
             m_schedule.NoteSuccess();
         }
     }
@@ -133,7 +133,7 @@ private:
     {
         std::optional<TargetId> nearest;
         double nearestDistance = 0;
-        for (TargetId id { sighting.picture, 0 }; id.copy < TargetId::CopiesOfEachPicture; ++id.copy) {
+        for (TargetId id{sighting.picture, 0}; id.copy < TargetId::CopiesOfEachPicture; ++id.copy) {
             if (limits.disabled.contains(id) || std::ranges::count(m_followed, id, &Followed::id) > 0)
                 continue;
             const auto seen = m_lastSeen.find(id);
@@ -158,7 +158,7 @@ private:
         std::ranges::transform(
             target.shownCorners, corners.begin(), [](cv::Point2d corner) { return QPointF(corner.x, corner.y); });
         const double heightOverWidth = 1 / m_library->Template(target.id.picture).Extent().aspectRatio();
-        return { target.id, corners, PoseFromCorners(corners, heightOverWidth, frameSize) };
+        return {target.id, corners, PoseFromCorners(corners, heightOverWidth, frameSize)};
     }
 
     std::shared_ptr<const TargetLibrary> m_library;

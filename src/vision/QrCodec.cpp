@@ -25,7 +25,7 @@ std::optional<std::string> Read(const cv::Mat& grey, ZXing::Binarizer binariser,
     ZXing::DecodeHints hints;
     hints.setFormats(ZXing::BarcodeFormat::QRCode).setBinarizer(binariser).setIsPure(isPure).setTryDownscale(false);
     const ZXing::Result result = ZXing::ReadBarcode(
-        { grey.data, grey.cols, grey.rows, ZXing::ImageFormat::Lum, static_cast<int>(grey.step) }, hints);
+        {grey.data, grey.cols, grey.rows, ZXing::ImageFormat::Lum, static_cast<int>(grey.step)}, hints);
     return result.isValid() && !result.text().empty() ? std::optional(result.text()) : std::nullopt;
 }
 
@@ -71,7 +71,7 @@ std::optional<std::string> ReadDarkOnLight(const cv::Mat& grey)
 std::vector<double> ScalesFor(cv::Size size)
 {
     std::vector<double> scales;
-    for (const double scale : { 1.0, 0.5, 0.25, 2.0, 0.7, 0.125, 3.0, 5.0 }) {
+    for (const double scale : {1.0, 0.5, 0.25, 2.0, 0.7, 0.125, 3.0, 5.0}) {
         const bool fits = scale > 1 ? size.area() * scale * scale <= LargestEnlargement
                                     : std::min(size.width, size.height) * scale >= SmallestSide;
         if (fits)
@@ -91,7 +91,7 @@ std::optional<std::string> DecodeQr(const QImage& image)
 
     for (const double scale : ScalesFor(grey.size())) {
         const cv::Mat scaled = Resized(grey, scale);
-        for (const cv::Mat& upright : { scaled, cv::Mat(~scaled) }) {
+        for (const cv::Mat& upright : {scaled, cv::Mat(~scaled)}) {
             // A code may be cropped to its very edge.
             constexpr int border = 8;
             cv::Mat framed;

@@ -23,8 +23,8 @@ float VerticalFieldOfView(QSize frameSize)
 TargetPose PoseFromCorners(const TargetCorners& corners, double heightOverWidth, QSize frameSize)
 {
     const double halfHeight = heightOverWidth / 2;
-    const std::vector<cv::Point3d> onPaper { { -0.5, -halfHeight, 0 }, { 0.5, -halfHeight, 0 }, { 0.5, halfHeight, 0 },
-        { -0.5, halfHeight, 0 } };
+    const std::vector<cv::Point3d> onPaper{
+        {-0.5, -halfHeight, 0}, {0.5, -halfHeight, 0}, {0.5, halfHeight, 0}, {-0.5, halfHeight, 0}};
     std::vector<cv::Point2d> inFrame;
     for (const QPointF& corner : corners)
         inFrame.emplace_back(corner.x(), corner.y());
@@ -42,7 +42,7 @@ TargetPose PoseFromCorners(const TargetCorners& corners, double heightOverWidth,
     const cv::Matx33d fromPicture(1, 0, 0, 0, 0, 1, 0, -1, 0);
     const cv::Matx33f basis = toCamera * rotation * fromPicture;
     const cv::Vec3f position = toCamera * shift;
-    return { { position[0], position[1], position[2] }, QQuaternion::fromRotationMatrix(QMatrix3x3(basis.val)) };
+    return {{position[0], position[1], position[2]}, QQuaternion::fromRotationMatrix(QMatrix3x3(basis.val))};
 }
 
 } // namespace Skarn

@@ -10,7 +10,7 @@ TrackingThread::TrackingThread(std::vector<TargetLoader> pictures)
 void TrackingThread::Submit(QImage frame, TrackingLimits limits)
 {
     const std::scoped_lock lock(m_mutex);
-    m_job = Job { std::move(frame), std::move(limits) };
+    m_job = Job{std::move(frame), std::move(limits)};
     m_jobArrived.notify_one();
 }
 
@@ -29,7 +29,7 @@ void TrackingThread::Run(std::stop_token stop, const std::vector<TargetLoader>& 
     m_isReady = true;
 
     while (const std::optional<Job> job = AwaitJob(stop)) {
-        TrackedFrame result { job->frame, tracker.Track(job->frame, job->limits) };
+        TrackedFrame result{job->frame, tracker.Track(job->frame, job->limits)};
         const std::scoped_lock lock(m_mutex);
         m_result = std::move(result);
     }

@@ -56,13 +56,13 @@ std::string Locate(const std::shared_ptr<const TargetLibrary>& library, const QI
 
     std::vector<double> coordinates;
     for (const QPointF& corner : seen.front().corners)
-        coordinates.insert(coordinates.end(), { corner.x(), corner.y() });
+        coordinates.insert(coordinates.end(), {corner.x(), corner.y()});
     return fmt::format("{:.2f}", fmt::join(coordinates, " "));
 }
 
 int LocateInAll(const QString& target, const QStringList& frames)
 {
-    const auto library = BuildTargetLibrary({ [picture = Load(target)] { return picture; } });
+    const auto library = BuildTargetLibrary({[picture = Load(target)] { return picture; }});
     for (const QString& frame : frames)
         fmt::print("{}\n", Locate(library, Load(frame)));
     return 0;

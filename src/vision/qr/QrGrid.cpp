@@ -40,7 +40,7 @@ void AddRings(std::vector<KnownModule>& modules, cv::Point centre, int radius, i
 {
     for (int y = -radius; y <= radius; ++y) {
         for (int x = -radius; x <= radius; ++x)
-            modules.push_back({ centre + cv::Point(x, y), std::max(std::abs(x), std::abs(y)) == lightRing });
+            modules.push_back({centre + cv::Point(x, y), std::max(std::abs(x), std::abs(y)) == lightRing});
     }
 }
 
@@ -54,7 +54,7 @@ struct Grid {
     Homography ToImage() const
     {
         const double span = dimension - 2 * FinderMiddle;
-        return Between(CornersOf({ FinderMiddle, FinderMiddle, span, span }), anchors) * Shift(0.5, 0.5);
+        return Between(CornersOf({FinderMiddle, FinderMiddle, span, span}), anchors) * Shift(0.5, 0.5);
     }
     double ModuleSize() const { return std::sqrt(Area(anchors)) / (dimension - 2 * FinderMiddle); }
 };
@@ -82,12 +82,12 @@ double FixedPatternFit(const cv::Mat& grey, const Grid& grid)
 {
     const int far = grid.dimension - 4;
     std::vector<KnownModule> finders;
-    for (const cv::Point centre : { cv::Point(3, 3), cv::Point(far, 3), cv::Point(3, far) })
+    for (const cv::Point centre : {cv::Point(3, 3), cv::Point(far, 3), cv::Point(3, far)})
         AddRings(finders, centre, 3, 2);
     std::vector<KnownModule> timing;
     for (int i = FinderPattern::Modules; i < grid.dimension - FinderPattern::Modules; ++i) {
-        timing.push_back({ { i, TimingLine }, i % 2 == 1 });
-        timing.push_back({ { TimingLine, i }, i % 2 == 1 });
+        timing.push_back({{i, TimingLine}, i % 2 == 1});
+        timing.push_back({{TimingLine, i}, i % 2 == 1});
     }
     const Homography toImage = grid.ToImage();
     return 0.65 * Correlation(grey, toImage, finders) + 0.35 * Correlation(grey, toImage, timing);
@@ -133,25 +133,25 @@ void AddGrids(const cv::Mat& grey, const FinderPattern& corner, const FinderPatt
 {
     const cv::Point2d across = right.centre - corner.centre;
     const cv::Point2d down = below.centre - corner.centre;
-    const auto [smallest, largest] = std::minmax({ corner.size, right.size, below.size });
-    const auto [shorter, longer] = std::minmax({ cv::norm(across), cv::norm(down) });
-    if (across.cross(down) < 0.5 * shorter * longer || largest > 2.5 * smallest || longer > 3 * shorter)
+    const auto [smallest, largest] = std::minmax({corner.size, right.size, below.size});
+    const auto [shorter, longer] = std::minmax({cv::norm(across), cv::norm(down)});
+    if (across.cross(down) < 0.35 * shorter * longer || largest > 2.5 * smallest || longer > 4 * shorter)
         return;
 
     // The smaller a pattern looks the further away it is, which gives the perspective.
     const auto depth = [](const FinderPattern& pattern) { return std::pow(pattern.size, -2.0 / 3); };
-    const cv::Point2d inPerspective
-        = (right.centre * depth(right) + below.centre * depth(below) - corner.centre * depth(corner))
+    const cv::Point2d inPerspective =
+        (right.centre * depth(right) + below.centre * depth(below) - corner.centre * depth(corner))
         / (depth(right) + depth(below) - depth(corner));
     const double span = FinderPattern::Modules * std::sqrt(across.cross(down)) / std::sqrt(smallest * largest);
 
     for (int dimension = SmallestDimension; dimension <= LargestDimension; dimension += DimensionStep) {
         const int modulesBetween = dimension - FinderPattern::Modules;
-        if (modulesBetween < 0.7 * span || modulesBetween > 1.6 * span)
+        if (modulesBetween < 0.7 * span || modulesBetween > 2 * span)
             continue;
-        Grid best { dimension, {}, LeastFit };
-        for (const cv::Point2d fourth : { inPerspective, right.centre + down }) {
-            Grid grid { dimension, { corner.centre, right.centre, fourth, below.centre } };
+        Grid best{dimension, {}, LeastFit};
+        for (const cv::Point2d fourth : {inPerspective, right.centre + down}) {
+            Grid grid{dimension, {corner.centre, right.centre, fourth, below.centre}};
             grid.fit = IsFrontView(grid.anchors) ? FixedPatternFit(grey, grid) : 0;
             if (grid.fit > best.fit)
                 best = grid;
@@ -179,7 +179,7 @@ Grid Settled(const cv::Mat& grey, Grid grid)
         });
     };
     move(2, 9, 0.45);
-    for (const double modules : { 0.25, 0.12 }) {
+    for (const double modules : {0.25, 0.12}) {
         for (std::size_t anchor = 0; anchor < grid.anchors.size(); ++anchor)
             move(anchor, 1, modules);
     }
@@ -196,7 +196,7 @@ cv::Mat_<cv::Point2d> MeasureBend(const cv::Mat& grey, const Grid& grid)
     cv::Mat_<cv::Point2d> bend(tiles, tiles, cv::Point2d());
     // Each round starts from the neighbours' mean, so that a bend of more than half a module can build up.
     for (int round = 0; round < 3; ++round) {
-        cv::blur(bend, bend, { 3, 3 }, { -1, -1 }, cv::BORDER_REPLICATE);
+        cv::blur(bend, bend, {3, 3}, {-1, -1}, cv::BORDER_REPLICATE);
         for (cv::Point tile; tile.y < tiles; ++tile.y) {
             for (tile.x = 0; tile.x < tiles; ++tile.x) {
                 const cv::Point middle = (tile * 2 + cv::Point(1, 1)) * grid.dimension / (2 * tiles);
@@ -230,15 +230,15 @@ cv::Mat Draw(const cv::Mat& values, double sharpening)
     cv::Mat edges;
     cv::Laplacian(values, edges, CV_32F);
     cv::Mat surroundings;
-    cv::blur(values, surroundings, { 9, 9 });
+    cv::blur(values, surroundings, {9, 9});
     cv::Mat modules = values - sharpening * edges > surroundings;
 
     // The reader looks for the finder patterns again, and they carry no data.
     const int far = modules.cols - FinderPattern::Modules;
-    for (const cv::Point topLeft : { cv::Point(0, 0), cv::Point(far, 0), cv::Point(0, far) }) {
-        cv::rectangle(modules, { topLeft - cv::Point(1, 1), cv::Size(9, 9) }, 255, cv::FILLED);
-        cv::rectangle(modules, { topLeft, cv::Size(7, 7) }, 0);
-        cv::rectangle(modules, { topLeft + cv::Point(2, 2), cv::Size(3, 3) }, 0, cv::FILLED);
+    for (const cv::Point topLeft : {cv::Point(0, 0), cv::Point(far, 0), cv::Point(0, far)}) {
+        cv::rectangle(modules, {topLeft - cv::Point(1, 1), cv::Size(9, 9)}, 255, cv::FILLED);
+        cv::rectangle(modules, {topLeft, cv::Size(7, 7)}, 0);
+        cv::rectangle(modules, {topLeft + cv::Point(2, 2), cv::Size(3, 3)}, 0, cv::FILLED);
     }
     cv::Mat drawing;
     cv::resize(modules, drawing, {}, moduleSide, moduleSide, cv::INTER_NEAREST);
@@ -266,10 +266,12 @@ void SampleQrGrids(
     for (const Grid& rough : grids) {
         const Grid grid = Settled(grey, rough);
         const cv::Mat_<cv::Point2d> flat(grid.dimension, grid.dimension, cv::Point2d());
-        for (const cv::Mat_<cv::Point2d>& bend : { flat, MeasureBend(grey, grid) }) {
+        for (const cv::Mat_<cv::Point2d>& bend : {flat, MeasureBend(grey, grid)}) {
             const cv::Mat values = SampleModules(grey, grid, bend);
-            for (const double sharpening : { 0.0, 0.25, 0.8 }) {
-                if (read(Draw(values, sharpening)))
+            for (const double sharpening : {0.0, 0.25, 0.8}) {
+                const cv::Mat drawing = Draw(values, sharpening);
+                const cv::Mat mirrored = drawing.t();
+                if (read(drawing) || read(mirrored))
                     return;
             }
         }

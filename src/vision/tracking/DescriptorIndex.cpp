@@ -47,7 +47,7 @@ DescriptorIndex::DescriptorIndex(std::vector<Descriptor> descriptors)
 
 std::optional<DescriptorIndex::Neighbour> DescriptorIndex::Nearest(const Descriptor& query, int maxDistance) const
 {
-    Neighbour best { -1, maxDistance + 1 };
+    Neighbour best{-1, maxDistance + 1};
     for (std::size_t number = 0; number < m_tables.size(); ++number) {
         const Table& table = m_tables[number];
         const unsigned key = Key(query, number);
@@ -57,7 +57,7 @@ std::optional<DescriptorIndex::Neighbour> DescriptorIndex::Nearest(const Descrip
             const int index = table.members[place];
             const int distance = Distance(query, m_descriptors[index]);
             if (distance < best.distance)
-                best = { index, distance };
+                best = {index, distance};
         }
     }
     return best.index < 0 ? std::nullopt : std::optional(best);

@@ -23,13 +23,13 @@ constexpr int LeastVoteRatio = 2;
 
 Fingerprint Fingerprint::OfPicture(const cv::Mat& grey)
 {
-    return { Resized(grey, { Side, Side }), PictureNoise };
+    return {Resized(grey, {Side, Side}), PictureNoise};
 }
 
 Fingerprint Fingerprint::InFrame(const FramePyramid& frame, const Quad& corners)
 {
-    const Homography toFrame = Between(CornersOf({ 0, 0, Side, Side }), corners);
-    return { frame.Sample(toFrame, { Side, Side }, std::sqrt(Area(corners)) / Side), FrameNoise };
+    const Homography toFrame = Between(CornersOf({0, 0, Side, Side}), corners);
+    return {frame.Sample(toFrame, {Side, Side}, std::sqrt(Area(corners)) / Side), FrameNoise};
 }
 
 Fingerprint::Fingerprint(const cv::Mat& square, double noise)
@@ -42,9 +42,9 @@ Fingerprint::Fingerprint(const cv::Mat& square, double noise)
         for (int y = 0; y < BlockSide; ++y)
             std::copy_n(smooth.ptr(topLeft.y + y) + topLeft.x, BlockSide, pixels.begin() + y * BlockSide);
 
-        const double mean = std::accumulate(pixels.begin(), pixels.end(), 0) / double { pixels.size() };
-        const double meanSquare
-            = std::inner_product(pixels.begin(), pixels.end(), pixels.begin(), 0) / double { pixels.size() };
+        const double mean = std::accumulate(pixels.begin(), pixels.end(), 0) / double{pixels.size()};
+        const double meanSquare =
+            std::inner_product(pixels.begin(), pixels.end(), pixels.begin(), 0) / double{pixels.size()};
         const double gain = FullScale / (BlockSide * std::sqrt(meanSquare - mean * mean + noise * noise));
         std::ranges::transform(pixels, m_blocks[number].begin(),
             [&](int pixel) { return cv::saturate_cast<std::int8_t>((pixel - mean) * gain); });

@@ -12,7 +12,7 @@ constexpr double LongestStep = 1.6;
 } // namespace
 
 FramePyramid::FramePyramid(const cv::Mat& grey)
-    : m_levels { grey }
+    : m_levels{grey}
 {
     while (std::min(m_levels.back().cols, m_levels.back().rows) >= 2 * SmallestSide) {
         cv::Mat half;
@@ -43,7 +43,7 @@ std::pair<cv::Mat, Homography> FramePyramid::Source(const Homography& toFrame, d
     double scale = 1;
     for (; step * scale > LongestStep && level + 1 < m_levels.size(); ++level)
         scale /= 2;
-    return { m_levels[level], Scaling(scale, scale) * Shift(-0.5, -0.5) * toFrame * Shift(0.5, 0.5) };
+    return {m_levels[level], Scaling(scale, scale) * Shift(-0.5, -0.5) * toFrame * Shift(0.5, 0.5)};
 }
 
 } // namespace Skarn

@@ -12,7 +12,7 @@ public:
     explicit FramePyramid(const cv::Mat& grey);
 
     const cv::Mat& Full() const { return m_levels.front(); }
-    cv::Rect2d Bounds() const { return { {}, cv::Size2d(Full().size()) }; }
+    cv::Rect2d Bounds() const { return {{}, cv::Size2d(Full().size())}; }
 
     /// The image of the given size whose point p shows the frame's point toFrame(p).
     /// `step` is how many of the frame's pixels one of its pixels spans.

@@ -51,7 +51,7 @@ using DiscWeights = std::array<std::array<std::int16_t, 2 * PatchRadius + 2>, 2 
 
 constexpr DiscWeights MakeDiscWeights(bool isVertical)
 {
-    DiscWeights weights {};
+    DiscWeights weights{};
     for (int y = -PatchRadius; y <= PatchRadius; ++y) {
         for (int x = -PatchRadius; x <= PatchRadius; ++x) {
             if (x * x + y * y <= PatchRadius * PatchRadius)
@@ -87,7 +87,7 @@ void ExtractLevel(const cv::Mat& level, cv::Size fullSize, const FeatureOptions&
     };
 
     cv::Mat smooth;
-    cv::GaussianBlur(level, smooth, { 3, 3 }, 0);
+    cv::GaussianBlur(level, smooth, {3, 3}, 0);
     std::vector<cv::KeyPoint> corners;
     cv::FAST(smooth, corners, CornerContrast);
     cv::KeyPointsFilter::runByImageBorder(corners, level.size(), EdgeMargin);
@@ -107,7 +107,7 @@ void ExtractLevel(const cv::Mat& level, cv::Size fullSize, const FeatureOptions&
     describer->compute(level, corners, descriptors);
 
     for (int i = 0; i < descriptors.rows; ++i) {
-        Feature feature { {}, positionOf(corners[i]), scale.x, corners[i].angle / DegreesInRadian };
+        Feature feature{{}, positionOf(corners[i]), scale.x, corners[i].angle / DegreesInRadian};
         std::memcpy(feature.descriptor.data(), descriptors.ptr(i), sizeof(Descriptor));
         result.push_back(feature);
     }

@@ -28,7 +28,7 @@ float Total(const Row& columns)
 
 float Dot(const Pixels& first, const Pixels& second)
 {
-    Row sums {};
+    Row sums{};
     for (int y = 0; y < Side; ++y) {
         for (int x = 0; x < Side; ++x)
             sums[x] += first[y][x] * second[y][x];
@@ -41,7 +41,7 @@ template <typename Read>
 Pixels Centred(const cv::Mat_<float>& image, cv::Point topLeft, Read read)
 {
     Pixels pixels;
-    Row sums {};
+    Row sums{};
     for (int y = 0; y < Side; ++y) {
         const float* row = image[topLeft.y + y] + topLeft.x;
         for (int x = 0; x < Side; ++x) {
@@ -72,9 +72,9 @@ Pixels Interpolated(const cv::Mat_<float>& image, cv::Point2d topLeft)
 /// The correlation of a centred patch with a square of the image, times the patch's norm.
 float Correlate(const Pixels& patch, const cv::Mat_<float>& image, cv::Point topLeft)
 {
-    Row products {};
-    Row sums {};
-    Row squares {};
+    Row products{};
+    Row sums{};
+    Row squares{};
     const float level = image(topLeft); // Keeps the sums small enough for floats.
     for (int y = 0; y < Side; ++y) {
         const float* row = image[topLeft.y + y] + topLeft.x;
@@ -103,7 +103,7 @@ std::optional<PatchMatch> Refine(const cv::Mat_<float>& picture, cv::Point patch
     const float energy = Dot(patch, patch);
 
     const double strongest = cv::trace(structure) / 2 + std::hypot((structure(0, 0) - structure(1, 1)) / 2, mixed);
-    PatchMatch match { {}, structure * (1 / strongest), 0 };
+    PatchMatch match{{}, structure * (1 / strongest), 0};
     for (int i = 0; i < RefinementSteps; ++i) {
         const Pixels seen = Interpolated(image, cv::Point2d(start) + match.offset);
         const float agreement = Dot(seen, patch);

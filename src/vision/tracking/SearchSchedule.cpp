@@ -21,10 +21,10 @@ const std::vector<SearchView>& Views()
         for (int round = 0; round < Rounds; ++round) {
             list.emplace_back();
             // Every other round looks between the directions of the one before.
-            for (const int step : { 0, 3, 1, 5, 2, 4 })
-                list.push_back({ SlantedTilt, std::numbers::pi * (step + round % 2 / 2.0) / SlantedDirections });
+            for (const int step : {0, 3, 1, 5, 2, 4})
+                list.push_back({SlantedTilt, std::numbers::pi * (step + round % 2 / 2.0) / SlantedDirections});
             for (int step = round; step < SteepDirections; step += Rounds)
-                list.push_back({ SteepTilt, std::numbers::pi * step / SteepDirections });
+                list.push_back({SteepTilt, std::numbers::pi * step / SteepDirections});
         }
         return list;
     }();

@@ -36,8 +36,8 @@ cv::Mat WithAtMost(const cv::Mat& grey, double pixels)
 
 std::shared_ptr<const TargetLibrary> BuildTargetLibrary(const std::vector<TargetLoader>& pictures, std::stop_token stop)
 {
-    const double featureArea = std::clamp(
-        SharedFeatureArea / std::max(1.0, static_cast<double>(pictures.size())), SmallestFeatureArea, LargestFeatureArea);
+    const double featureArea = std::clamp(SharedFeatureArea / std::max(1.0, static_cast<double>(pictures.size())),
+        SmallestFeatureArea, LargestFeatureArea);
     std::vector<std::unique_ptr<LearntPicture>> learnt(pictures.size());
     std::atomic<std::size_t> next = 0;
     const auto learn = [&] {
@@ -64,7 +64,7 @@ LearntPicture::LearntPicture(const cv::Mat& grey, double featureArea)
     // A tiny picture is enlarged, as the camera may well show it larger than its file.
     const double area = grey.size().area();
     const cv::Mat image = Resized(grey, std::sqrt(std::clamp(area, SmallestFeatureArea, featureArea) / area));
-    features = ExtractFeatures(image, { .levelStep = 1.19, .smallestArea = 4500, .spacing = 5, .isWanted = {} });
+    features = ExtractFeatures(image, {.levelStep = 1.19, .smallestArea = 4500, .spacing = 5, .isWanted = {}});
     const auto longerSide = static_cast<float>(std::max(image.cols, image.rows));
     for (Feature& feature : features) {
         feature.position /= longerSide;
@@ -89,11 +89,12 @@ TargetLibrary::TargetLibrary(std::vector<std::unique_ptr<LearntPicture>> picture
 
 std::optional<TargetLibrary::Match> TargetLibrary::MatchFeature(const Feature& feature) const
 {
-    const std::optional<DescriptorIndex::Neighbour> nearest = m_index.Nearest(feature.descriptor, MaxDescriptorDistance);
+    const std::optional<DescriptorIndex::Neighbour> nearest =
+        m_index.Nearest(feature.descriptor, MaxDescriptorDistance);
     if (!nearest)
         return std::nullopt;
     const auto [picture, known] = m_features[nearest->index];
-    return Match { picture, known, nearest->distance };
+    return Match{picture, known, nearest->distance};
 }
 
 std::optional<int> TargetLibrary::Identify(const FramePyramid& frame, const Quad& corners) const
@@ -109,7 +110,7 @@ std::optional<int> TargetLibrary::Identify(const FramePyramid& frame, const Quad
         if (!m_pictures[picture])
             continue;
         const Fingerprint::Likeness likeness = seen.Compare(m_pictures[picture]->fingerprint);
-        candidates.push_back({ picture, likeness, std::reduce(likeness.begin(), likeness.end()) });
+        candidates.push_back({picture, likeness, std::reduce(likeness.begin(), likeness.end())});
     }
 
     const Candidate& best = *std::ranges::max_element(candidates, {}, &Candidate::total);

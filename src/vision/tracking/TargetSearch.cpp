@@ -50,7 +50,7 @@ struct Guess {
 
 Complex ToComplex(cv::Point2f point)
 {
-    return { point.x, point.y };
+    return {point.x, point.y};
 }
 
 bool IsTaken(const std::vector<Quad>& taken, cv::Point2d point)
@@ -69,7 +69,7 @@ std::pair<cv::Mat, Homography> Render(const FramePyramid& frame, const SearchVie
     const Quad corners = Apply(squeeze, CornersOf(frame.Bounds()));
     const cv::Rect bounds = cv::boundingRect(std::vector<cv::Point2f>(corners.begin(), corners.end()));
     const Homography toFrame = squeeze.inv() * Shift(bounds.x, bounds.y);
-    return { frame.SampleAffine(toFrame, bounds.size(), 1 / zoom), toFrame };
+    return {frame.SampleAffine(toFrame, bounds.size(), 1 / zoom), toFrame};
 }
 
 /// For each picture, its pairs, the most alike first.
@@ -82,7 +82,7 @@ std::vector<std::vector<Pair>> PairUp(const TargetLibrary& library, const std::v
             continue;
         const Feature& known = *match->feature;
         const Complex similarity = std::polar(feature.scale / known.scale, feature.angle - known.angle);
-        pairs[match->picture].push_back({ known.position, feature.position, similarity, feature.scale, match->distance });
+        pairs[match->picture].push_back({known.position, feature.position, similarity, feature.scale, match->distance});
     }
     for (std::vector<Pair>& ofPicture : pairs)
         std::ranges::stable_sort(ofPicture, {}, &Pair::distance);
@@ -103,15 +103,16 @@ bool Supports(const Pair& seed, const Pair& other)
 
 std::vector<Group> FindGroups(const std::vector<std::vector<Pair>>& pairs)
 {
-    const std::size_t seeds = std::min<std::size_t>(MostSeedsOfPicture, SeedsInAll / std::max<std::size_t>(1, pairs.size()));
+    const std::size_t seeds =
+        std::min<std::size_t>(MostSeedsOfPicture, SeedsInAll / std::max<std::size_t>(1, pairs.size()));
     std::vector<Group> groups;
     for (int picture = 0; picture < std::ssize(pairs); ++picture) {
         const std::vector<Pair>& ofPicture = pairs[picture];
         for (std::size_t seed = 0; seed < std::min(seeds, ofPicture.size()); ++seed) {
-            const auto support
-                = std::ranges::count_if(ofPicture, [&](const Pair& other) { return Supports(ofPicture[seed], other); });
+            const auto support =
+                std::ranges::count_if(ofPicture, [&](const Pair& other) { return Supports(ofPicture[seed], other); });
             if (support >= LeastSupport)
-                groups.push_back({ picture, seed, static_cast<int>(support) });
+                groups.push_back({picture, seed, static_cast<int>(support)});
         }
     }
     std::ranges::stable_sort(groups, std::greater(), &Group::support);
@@ -162,7 +163,8 @@ std::optional<Guess> Fit(const Group& group, std::vector<Pair>& pairs, const Qua
         const Points near = Select(pairs, [&](const Pair& pair) { return Fits(pair, toView, 3); });
         if (std::ssize(near.inView) < LeastPairsForPerspective)
             break;
-        const cv::Mat fit = cv::findHomography(near.inPicture, near.inView, cv::RANSAC, tolerance, cv::noArray(), trials);
+        const cv::Mat fit =
+            cv::findHomography(near.inPicture, near.inView, cv::RANSAC, tolerance, cv::noArray(), trials);
         if (fit.empty() || !IsFrontView(Apply(Homography(fit), pictureCorners)))
             break;
         toView = fit;
@@ -177,7 +179,7 @@ std::optional<Guess> Fit(const Group& group, std::vector<Pair>& pairs, const Qua
     }
     if (support < LeastSupport || !IsFrontView(Apply(toView, pictureCorners)))
         return std::nullopt;
-    return Guess { group.picture, toView, support };
+    return Guess{group.picture, toView, support};
 }
 
 /// The likeliest places first.
@@ -201,7 +203,7 @@ std::vector<Guess> MakeGuesses(const TargetLibrary& library, const std::vector<F
 std::optional<Sighting> Check(const TargetLibrary& library, const FramePyramid& frame, int picture, Quad corners)
 {
     // The first alignment may rest on one part of the picture only; the second then reaches the rest.
-    for (const double leastAgreement : { 0.0, LeastRoughAgreement }) {
+    for (const double leastAgreement : {0.0, LeastRoughAgreement}) {
         const std::optional<Alignment> rough = AlignRoughly(library.Template(picture), frame, corners);
         if (!rough || rough->agreement < leastAgreement)
             return std::nullopt;
@@ -210,7 +212,7 @@ std::optional<Sighting> Check(const TargetLibrary& library, const FramePyramid& 
     // What cards have in common finds the place as well as anything, but may name the wrong card.
     picture = library.Identify(frame, corners).value_or(picture);
     const std::optional<Quad> confirmed = library.Confirm(picture, frame, corners);
-    return confirmed ? std::optional<Sighting>({ picture, *confirmed }) : std::nullopt;
+    return confirmed ? std::optional<Sighting>({picture, *confirmed}) : std::nullopt;
 }
 
 } // namespace
@@ -224,8 +226,8 @@ std::vector<Sighting> SearchTargets(
         const cv::Point2d inFrame = Apply(toFrame, inView);
         return frame.Bounds().contains(inFrame) && !IsTaken(taken, inFrame);
     };
-    const std::vector<Feature> features
-        = ExtractFeatures(rendered.first, { .levelStep = 1.41, .smallestArea = 12000, .spacing = 7, .isWanted = isFree });
+    const std::vector<Feature> features =
+        ExtractFeatures(rendered.first, {.levelStep = 1.41, .smallestArea = 12000, .spacing = 7, .isWanted = isFree});
 
     std::vector<Sighting> sightings;
     int checked = 0;

@@ -37,7 +37,7 @@ std::vector<TemplatePatch> FindPatches(const cv::Mat_<float>& image)
             const double spread = std::hypot((xx - yy) / 2, alongX.dot(alongY) / square.area());
             const double weakest = (xx + yy) / 2 - spread;
             if (weakest >= LeastStrength && weakest >= LeastRoundness * (weakest + 2 * spread))
-                patches.push_back({ square.tl(), static_cast<float>(weakest) });
+                patches.push_back({square.tl(), static_cast<float>(weakest)});
         }
     }
     return patches;

@@ -32,7 +32,7 @@ public:
     explicit TargetTemplate(cv::Mat grey);
 
     cv::Size2d Extent() const;
-    Quad Corners() const { return CornersOf({ {}, Extent() }); }
+    Quad Corners() const { return CornersOf({{}, Extent()}); }
 
     /// The level whose longer side is nearest to this many pixels; level 0 is the largest.
     int LevelOfSize(double longerSide) const;

@@ -14,8 +14,8 @@ struct Pass {
     int patchCount;
     bool expectsOutliers;
 };
-constexpr Pass RoughPass { 7, 40, true };
-constexpr Pass FinePass { 1, 160, false };
+constexpr Pass RoughPass{7, 40, true};
+constexpr Pass FinePass{1, 160, false};
 
 /// How many pixels the visible part of the picture has at the roughest and, at most, at the finest level.
 constexpr double RoughArea = 6000;
@@ -50,7 +50,7 @@ std::optional<Visible> FindVisible(const TargetTemplate& picture, const FramePyr
         return std::nullopt;
     cv::perspectiveTransform(outline, outline, Between(corners, picture.Corners()));
     const double areaInPicture = cv::contourArea(outline);
-    return areaInPicture > 0 ? std::optional<Visible>({ areaInPicture, areaInFrame }) : std::nullopt;
+    return areaInPicture > 0 ? std::optional<Visible>({areaInPicture, areaInFrame}) : std::nullopt;
 }
 
 /// About `count` patches, evenly spread over the visible part: the strongest of each cell of a grid.
@@ -103,12 +103,12 @@ Homography FitByWeights(const std::vector<Measurement>& measurements, Homography
     const cv::Point2d centre = (region.tl() + region.br()) / 2;
     const double unit = std::max(region.width, region.height) / 2;
     const Homography fromUnits = Shift(centre.x, centre.y) * Scaling(unit, unit);
-    for (const double reach : { 1.0, 0.7, 0.5, 0.5 }) {
+    for (const double reach : {1.0, 0.7, 0.5, 0.5}) {
         cv::Matx<double, 8, 8> normal;
         cv::Vec<double, 8> pull;
         for (const Measurement& measurement : measurements) {
             const auto [x, y] = (Apply(correction, measurement.position) - centre) / unit;
-            const cv::Matx<double, 2, 8> slope { x, y, 1, 0, 0, 0, -x * x, -x * y, 0, 0, 0, x, y, 1, -x * y, -y * y };
+            const cv::Matx<double, 2, 8> slope{x, y, 1, 0, 0, 0, -x * x, -x * y, 0, 0, 0, x, y, 1, -x * y, -y * y};
             const double doubt = 1 + measurement.SquaredError(correction) / (reach * reach);
             const double weight = 1 / (doubt * doubt * (1.05 - measurement.match.likeness));
             const cv::Matx<double, 8, 2> weighted = slope.t() * measurement.match.certainty * weight;
@@ -146,11 +146,11 @@ std::optional<Alignment> AlignLevel(const TargetTemplate& picture, int levelNumb
     const Quad& guess, const Visible& visible, const Pass& pass)
 {
     const TemplateLevel& level = picture.Level(levelNumber);
-    const Quad levelCorners = CornersOf({ {}, cv::Size2d(level.image.size()) });
+    const Quad levelCorners = CornersOf({{}, cv::Size2d(level.image.size())});
     const Homography toFrame = Between(levelCorners, guess);
     const double visiblePixels = visible.areaInPicture / picture.Extent().area() * level.image.size().area();
-    const std::vector<TemplatePatch> patches
-        = ChoosePatches(level, toFrame, frame.Bounds(), visiblePixels, pass.patchCount);
+    const std::vector<TemplatePatch> patches =
+        ChoosePatches(level, toFrame, frame.Bounds(), visiblePixels, pass.patchCount);
     if (std::ssize(patches) < LeastPatches)
         return std::nullopt;
 
@@ -165,7 +165,7 @@ std::optional<Alignment> AlignLevel(const TargetTemplate& picture, int levelNumb
     std::vector<Measurement> measurements;
     for (const TemplatePatch& patch : patches) {
         if (const std::optional<PatchMatch> match = matcher.Find(level.image, patch, patch.topLeft - window.tl()))
-            measurements.push_back({ patch.Middle(), *match });
+            measurements.push_back({patch.Middle(), *match});
     }
     if (std::ssize(measurements) < LeastPatches)
         return std::nullopt;

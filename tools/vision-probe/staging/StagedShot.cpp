@@ -43,7 +43,7 @@ void Cover(cv::Mat& picture, double share, int side)
     if (side == 1 || side == 2)
         hand += cv::Point(picture.size() - hand.size());
     const cv::Scalar skin(120, 150, 200, 255);
-    const cv::Mat creases = Blurred(ToMat(Clutter({ hand.width, hand.height }, static_cast<unsigned>(side))), 2);
+    const cv::Mat creases = Blurred(ToMat(Clutter({hand.width, hand.height}, static_cast<unsigned>(side))), 2);
     picture(hand) = creases * 0.3 + skin * 0.7;
 }
 
@@ -58,12 +58,12 @@ void Lay(const StagedCard& card, cv::Mat& frame)
 
     Quad corners;
     std::ranges::transform(card.Corners(), corners.begin(), [](QPointF at) { return cv::Point2d(at.x(), at.y()); });
-    const cv::Rect region
-        = cv::boundingRect(std::vector<cv::Point2f>(corners.begin(), corners.end())) & cv::Rect({}, frame.size());
+    const cv::Rect region =
+        cv::boundingRect(std::vector<cv::Point2f>(corners.begin(), corners.end())) & cv::Rect({}, frame.size());
     if (region.empty())
         return;
     const Homography toFine = Shift(-0.5, -0.5) * Scaling(Oversampling, Oversampling) * Shift(-region.x, -region.y)
-        * Between(CornersOf({ {}, cv::Size2d(picture.size()) }), corners) * Shift(0.5, 0.5);
+        * Between(CornersOf({{}, cv::Size2d(picture.size())}), corners) * Shift(0.5, 0.5);
     cv::Mat fine;
     cv::warpPerspective(picture, fine, toFine, region.size() * Oversampling);
     const cv::Mat laid = Resized(fine, region.size());
@@ -116,19 +116,19 @@ TargetPose StagedCard::Pose() const
     const QPointF fromAxis = centre - QRectF({}, StagedFrameSize).center();
     const QVector3D ray(QVector3D(fromAxis.x(), -fromAxis.y(), -FocalLength()) / width);
 
-    const QQuaternion facingCamera = QQuaternion::rotationTo({ 0, 0, -1 }, ray);
-    const QVector3D hinge = QQuaternion::fromAxisAndAngle(0, 0, 1, tiltDirection).rotatedVector({ -1, 0, 0 });
-    return { ray,
+    const QQuaternion facingCamera = QQuaternion::rotationTo({0, 0, -1}, ray);
+    const QVector3D hinge = QQuaternion::fromAxisAndAngle(0, 0, 1, tiltDirection).rotatedVector({-1, 0, 0});
+    return {ray,
         facingCamera * QQuaternion::fromAxisAndAngle(hinge, tilt) * QQuaternion::fromAxisAndAngle(1, 0, 0, 90)
-            * QQuaternion::fromAxisAndAngle(0, 1, 0, -turn) };
+            * QQuaternion::fromAxisAndAngle(0, 1, 0, -turn)};
 }
 
 TargetCorners StagedCard::Corners() const
 {
     const TargetPose pose = Pose();
     const float halfHeight = 0.5f * picture.height() / picture.width();
-    const std::array<QVector3D, 4> onCard { QVector3D(-0.5f, 0, -halfHeight), QVector3D(0.5f, 0, -halfHeight),
-        QVector3D(0.5f, 0, halfHeight), QVector3D(-0.5f, 0, halfHeight) };
+    const std::array<QVector3D, 4> onCard{QVector3D(-0.5f, 0, -halfHeight), QVector3D(0.5f, 0, -halfHeight),
+        QVector3D(0.5f, 0, halfHeight), QVector3D(-0.5f, 0, halfHeight)};
     TargetCorners corners;
     std::ranges::transform(onCard, corners.begin(), [&](QVector3D corner) {
         const QVector3D seen = pose.position + pose.rotation.rotatedVector(corner);
@@ -137,7 +137,8 @@ TargetCorners StagedCard::Corners() const
     return corners;
 }
 
-QImage Photograph(const QImage& background, const std::vector<StagedCard>& cards, const CameraFlaws& flaws, unsigned seed)
+QImage Photograph(
+    const QImage& background, const std::vector<StagedCard>& cards, const CameraFlaws& flaws, unsigned seed)
 {
     cv::Mat frame = ToMat(background.scaled(StagedFrameSize));
     for (const StagedCard& card : cards)
@@ -147,7 +148,7 @@ QImage Photograph(const QImage& background, const std::vector<StagedCard>& cards
     if (flaws.blur > 0)
         frame = Blurred(frame, flaws.blur);
     if (flaws.shake > 0)
-        cv::blur(frame, frame, { flaws.shake | 1, 1 });
+        cv::blur(frame, frame, {flaws.shake | 1, 1});
     AddNoise(frame, flaws.noise, seed);
     return ToImage(frame);
 }
@@ -160,13 +161,13 @@ QImage Clutter(QSize size, unsigned seed)
     const int count = canvas.size().area() / pixelsForEachShape;
     for (int i = 0; i < count; ++i) {
         const int reach = 8 + 120 * (count - i) / count * (count - i) / count;
-        const cv::Point at { random.uniform(0, canvas.cols), random.uniform(0, canvas.rows) };
-        const auto near = [&] { return at + cv::Point { random.uniform(-reach, reach), random.uniform(-reach, reach) }; };
+        const cv::Point at{random.uniform(0, canvas.cols), random.uniform(0, canvas.rows)};
+        const auto near = [&] { return at + cv::Point{random.uniform(-reach, reach), random.uniform(-reach, reach)}; };
         const cv::Scalar colour = RandomColour(random);
         if (i % 4 == 0)
             cv::circle(canvas, at, reach / 3, colour, cv::FILLED, cv::LINE_AA);
         else if (i % 4 == 1)
-            cv::fillConvexPoly(canvas, std::vector { near(), near(), near() }, colour, cv::LINE_AA);
+            cv::fillConvexPoly(canvas, std::vector{near(), near(), near()}, colour, cv::LINE_AA);
         else if (i % 4 == 2)
             cv::line(canvas, at, near(), colour, 3, cv::LINE_AA);
         else
@@ -179,8 +180,8 @@ QImage Clutter(QSize size, unsigned seed)
 QImage ClutterCard(unsigned seed)
 {
     const cv::Rect window(35, 45, 290, 370);
-    cv::Mat card = ToMat(Clutter({ 360, 504 }, 0));
-    ToMat(Clutter({ window.width, window.height }, seed + 1)).copyTo(card(window));
+    cv::Mat card = ToMat(Clutter({360, 504}, 0));
+    ToMat(Clutter({window.width, window.height}, seed + 1)).copyTo(card(window));
     return ToImage(card);
 }
 
@@ -190,7 +191,8 @@ QImage CardsOnTable(const std::vector<QImage>& pictures)
     std::vector<StagedCard> cards;
     for (const QImage& picture : pictures) {
         const double place = static_cast<double>(cards.size()) - static_cast<double>(pictures.size() - 1) / 2;
-        cards.push_back({ .picture = picture, .centre = { 640 + place * gap, 470 }, .length = 380, .turn = -6, .tilt = 48 });
+        cards.push_back(
+            {.picture = picture, .centre = {640 + place * gap, 470}, .length = 380, .turn = -6, .tilt = 48});
     }
     return Photograph(Wood(), cards);
 }

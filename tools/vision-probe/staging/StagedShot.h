@@ -13,7 +13,7 @@ constexpr QSize StagedFrameSize(1280, 720);
 /// A printed picture before the camera.
 struct StagedCard {
     QImage picture;
-    QPointF centre { 640, 360 };
+    QPointF centre{640, 360};
     /// How long its longer side would look, in pixels, if it faced the camera.
     double length = 400;
     /// Degrees clockwise on the table.
