@@ -1,0 +1,20 @@
+#pragma once
+
+#include "sandbox/battle/rooms/BattleRoom.h"
+
+namespace Skarn {
+
+/// The creator chooses any heroes for both sides and watches them fight, best of three. Nothing is at stake.
+class TrainingRoom final : public BattleRoom {
+public:
+    explicit TrainingRoom(RoomSetup setup);
+
+private:
+    void Prepare(BattleSide&) override { StartFighting(); }
+    bool Enter(BattleSide& side, const std::string& fighterId) override;
+    void OpenRound() override;
+    bool IsBeaten(const BattleSide& side) const override;
+    Json Settle(const BattleSide& side, bool hasWon) override;
+};
+
+} // namespace Skarn
