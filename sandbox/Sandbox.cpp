@@ -3,6 +3,7 @@
 #include "net/protocol/RoomTypes.h"
 #include "sandbox/Listener.h"
 #include "sandbox/backend/BackendService.h"
+#include "sandbox/battle/BattleServices.h"
 #include "sandbox/content/ContentService.h"
 #include "sandbox/service/ServiceRoom.h"
 
@@ -36,6 +37,7 @@ void Sandbox::AddServices()
         "refresh", [](ServiceRequest& request) { request.ReplyWithRefresh(EMessageType::Service); });
     Rooms().Register(RoomTypes::SERVICE,
         [this](RoomSetup setup) { return std::make_unique<ServiceRoom>(std::move(setup), Service()); });
+    AddBattleServices(Rooms(), Service());
 }
 
 quint16 Sandbox::Port() const

@@ -13,26 +13,26 @@
 namespace Skarn {
 namespace {
 
-    constexpr const char* DailyRewardKey = "daily_reward";
+constexpr const char* DailyRewardKey = "daily_reward";
 
-    template <typename Kind>
-    std::unique_ptr<Room> MakeRoom(RoomSetup setup)
-    {
-        return std::make_unique<Kind>(std::move(setup));
-    }
+template <typename Kind>
+std::unique_ptr<Room> MakeRoom(RoomSetup setup)
+{
+    return std::make_unique<Kind>(std::move(setup));
+}
 
-    void SendCampaign(ServiceRequest& request)
-    {
-        const Campaign campaign(request.Context.Tables.DungeonsSettings(), request.Player.Progress);
-        request.Reply(
-            EMessageType::Service, {{JSONFields::DUNGEON_INDEX, ""}, {JSONFields::DATA, WriteJson(campaign.ToJson())}});
-    }
+void SendCampaign(ServiceRequest& request)
+{
+    const Campaign campaign(request.Context.Tables.DungeonsSettings(), request.Player.Progress);
+    request.Reply(
+        EMessageType::Service, {{JSONFields::DUNGEON_INDEX, ""}, {JSONFields::DATA, WriteJson(campaign.ToJson())}});
+}
 
-    void SendDailyReward(ServiceRequest& request)
-    {
-        const Json reward = DailyReward::ToJson(request.Player.Progress, request.Context.Clock.UtcNow());
-        request.Reply(EMessageType::Service, {{DailyRewardKey, WriteJson(reward)}});
-    }
+void SendDailyReward(ServiceRequest& request)
+{
+    const Json reward = DailyReward::ToJson(request.Player.Progress, request.Context.Clock.UtcNow());
+    request.Reply(EMessageType::Service, {{DailyRewardKey, WriteJson(reward)}});
+}
 
 } // namespace
 

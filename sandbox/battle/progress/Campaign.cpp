@@ -3,8 +3,8 @@
 namespace Skarn {
 namespace {
 
-    constexpr const char* LevelsWonKey = "levels_won";
-    constexpr int NoLevelOpen = -1;
+constexpr const char* LevelsWonKey = "levels_won";
+constexpr int NoLevelOpen = -1;
 
 } // namespace
 

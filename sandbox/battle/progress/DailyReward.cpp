@@ -6,18 +6,18 @@
 namespace Skarn::DailyReward {
 namespace {
 
-    constexpr const char* LastDayKey = "daily_reward_day";
-    constexpr float SecondsPerHour = 3600;
+constexpr const char* LastDayKey = "daily_reward_day";
+constexpr float SecondsPerHour = 3600;
 
-    std::int64_t DayOf(const QDateTime& time)
-    {
-        return time.toUTC().date().toJulianDay();
-    }
+std::int64_t DayOf(const QDateTime& time)
+{
+    return time.toUTC().date().toJulianDay();
+}
 
-    bool IsAvailable(const DatabaseObject& progress, const QDateTime& now)
-    {
-        return progress.Get<std::int64_t>(LastDayKey, 0) < DayOf(now);
-    }
+bool IsAvailable(const DatabaseObject& progress, const QDateTime& now)
+{
+    return progress.Get<std::int64_t>(LastDayKey, 0) < DayOf(now);
+}
 
 } // namespace
 

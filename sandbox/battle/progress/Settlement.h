@@ -11,10 +11,10 @@ struct SandboxContext;
 /// members of the Result.
 namespace Settlement {
 
-    Json OfDungeon(SandboxContext& context, const BattleSide& side, bool hasWon, CampaignPlace place, Dice& dice);
-    Json OfDuel(SandboxContext& context, const BattleSide& side, bool hasWon, Dice& dice);
-    /// Changes nothing.
-    Json OfTraining(SandboxContext& context, const BattleSide& side, Dice& dice);
+Json OfDungeon(SandboxContext& context, const BattleSide& side, bool hasWon, CampaignPlace place, Dice& dice);
+Json OfDuel(SandboxContext& context, const BattleSide& side, bool hasWon, Dice& dice);
+/// Changes nothing.
+Json OfTraining(SandboxContext& context, const BattleSide& side, Dice& dice);
 
 } // namespace Settlement
 } // namespace Skarn

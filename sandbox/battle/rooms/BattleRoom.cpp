@@ -13,27 +13,27 @@ using namespace JSONFields;
 
 namespace {
 
-    /// For a client to load a newcomer's model and play its spawn.
-    constexpr float EntranceTime = 1.5f;
-    /// For a client whose playback lags a few frames behind.
-    constexpr float PlaybackMargin = 0.5f;
-    /// For the last message to arrive before the connections are cut.
-    constexpr float FarewellTime = 5;
+/// For a client to load a newcomer's model and play its spawn.
+constexpr float EntranceTime = 1.5f;
+/// For a client whose playback lags a few frames behind.
+constexpr float PlaybackMargin = 0.5f;
+/// For the last message to arrive before the connections are cut.
+constexpr float FarewellTime = 5;
 
-    Json Naming(const BattleSide& side)
-    {
-        return {{PLAYER_ID, side.Id}, {TEAM_ID, EnumHelpers::ToString(side.Team)}};
-    }
+Json Naming(const BattleSide& side)
+{
+    return {{PLAYER_ID, side.Id}, {TEAM_ID, EnumHelpers::ToString(side.Team)}};
+}
 
-    Json PlayerState(const BattleSide& side)
-    {
-        Json player = {{USER_ID, side.Id}, {TEAM_ID, EnumHelpers::ToString(side.Team)}, {DISPLAY_NAME, side.DisplayName},
-            {BLESS_DATA, side.Blessing}, {LAST_FIGHTER_ID, side.LastFighterId},
-            {STATS, WriteJson({{WINS, side.RoundWins}, {LOSS, side.RoundLosses}, {ENERGY, side.Energy}})}};
-        if (side.Fighter)
-            player[FIGHTER] = side.Fighter->ToRecord();
-        return player;
-    }
+Json PlayerState(const BattleSide& side)
+{
+    Json player = {{USER_ID, side.Id}, {TEAM_ID, EnumHelpers::ToString(side.Team)}, {DISPLAY_NAME, side.DisplayName},
+        {BLESS_DATA, side.Blessing}, {LAST_FIGHTER_ID, side.LastFighterId},
+        {STATS, WriteJson({{WINS, side.RoundWins}, {LOSS, side.RoundLosses}, {ENERGY, side.Energy}})}};
+    if (side.Fighter)
+        player[FIGHTER] = side.Fighter->ToRecord();
+    return player;
+}
 
 } // namespace
 

@@ -8,20 +8,20 @@
 namespace Skarn {
 namespace {
 
-    constexpr PoolParams DuelPool{.TokensCount = 12, .PoolSize = 3};
-    /// Longer than the countdown of an invitation.
-    constexpr float ArrivalTime = 90;
-    /// Ample for finding a card, yet nobody can hold the other player for ever.
-    constexpr float ChoiceTime = 180;
+constexpr PoolParams DuelPool{.TokensCount = 12, .PoolSize = 3};
+/// Longer than the countdown of an invitation.
+constexpr float ArrivalTime = 90;
+/// Ample for finding a card, yet nobody can hold the other player for ever.
+constexpr float ChoiceTime = 180;
 
-    std::string InvitedUser(const RoomSetup& setup)
-    {
-        const Json terms = TryParseJson(setup.Data.contains("json") ? setup.Data.at("json") : "").value_or(Json());
-        auto ids = DictionaryHelpers::GetValue<std::vector<std::string>>(terms, "allowedIds");
-        if (std::erase(ids, setup.CreatorId) != 1 || ids.size() != 1)
-            throw Refusal(EBackendErrorCode::ArgumentOutOfRange, "A duel is for its creator and one other player");
-        return ids.front();
-    }
+std::string InvitedUser(const RoomSetup& setup)
+{
+    const Json terms = TryParseJson(setup.Data.contains("json") ? setup.Data.at("json") : "").value_or(Json());
+    auto ids = DictionaryHelpers::GetValue<std::vector<std::string>>(terms, "allowedIds");
+    if (std::erase(ids, setup.CreatorId) != 1 || ids.size() != 1)
+        throw Refusal(EBackendErrorCode::ArgumentOutOfRange, "A duel is for its creator and one other player");
+    return ids.front();
+}
 
 } // namespace
 

@@ -9,13 +9,13 @@
 namespace Skarn {
 namespace {
 
-    std::size_t ReadIndex(const TextMap& data, const std::string& key)
-    {
-        const auto index = StringHelpers::TryParse<std::size_t>(data.contains(key) ? data.at(key) : "");
-        if (!index)
-            throw Refusal(EBackendErrorCode::MissingValue, "The room data lack the number \"" + key + "\"");
-        return *index;
-    }
+std::size_t ReadIndex(const TextMap& data, const std::string& key)
+{
+    const auto index = StringHelpers::TryParse<std::size_t>(data.contains(key) ? data.at(key) : "");
+    if (!index)
+        throw Refusal(EBackendErrorCode::MissingValue, "The room data lack the number \"" + key + "\"");
+    return *index;
+}
 
 } // namespace
 

@@ -12,14 +12,14 @@ using namespace JSONFields;
 
 namespace {
 
-    /// How much longer than it should take the server waits for any answer.
-    constexpr float Patience = 10;
-    constexpr float PanelOpeningTime = 1;
-    /// Without taps, the panel's arrow turns this many times more than there are taps.
-    constexpr float SpareSweeps = 2;
-    constexpr int SuperSkillDecisionTime = 5;
-    /// Only long enough to read that the energy is lacking.
-    constexpr int NoEnergyHintTime = 2;
+/// How much longer than it should take the server waits for any answer.
+constexpr float Patience = 10;
+constexpr float PanelOpeningTime = 1;
+/// Without taps, the panel's arrow turns this many times more than there are taps.
+constexpr float SpareSweeps = 2;
+constexpr int SuperSkillDecisionTime = 5;
+/// Only long enough to read that the energy is lacking.
+constexpr int NoEnergyHintTime = 2;
 
 } // namespace
 
@@ -176,13 +176,13 @@ void SuperSkillHandshake::OnAnswer(const std::string& data)
         m_side.TryUseSuperSkill();
 }
 
-void SuperSkillHandshake::Announce(BattleRoom& room, const BattleSide& side)
+void SuperSkillHandshake::Conclude()
 {
     std::vector<std::string> skills;
-    if (side.UsesSuperSkill)
-        skills.push_back(side.Fighter->FighterId);
-    room.Announce(EMessageType::Ability, {{PLAYER_ID, side.Id}, {ENERGY, side.Energy}, {DATA, ToJsonText(skills)}},
-        EServerFlags::FlagFIN);
+    if (m_side.UsesSuperSkill)
+        skills.push_back(m_side.Fighter->FighterId);
+    m_room.Announce(EMessageType::Ability,
+        {{PLAYER_ID, m_side.Id}, {ENERGY, m_side.Energy}, {DATA, ToJsonText(skills)}}, EServerFlags::FlagFIN);
 }
 
 } // namespace Skarn

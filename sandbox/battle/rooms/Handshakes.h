@@ -69,9 +69,8 @@ class SuperSkillHandshake final : public Handshake {
 public:
     SuperSkillHandshake(BattleRoom& room, BattleSide& side);
 
-    void Conclude() override { Announce(m_room, m_side); }
-    /// Tells everyone whether a side uses its super skill.
-    static void Announce(BattleRoom& room, const BattleSide& side);
+    /// Goes to both players, who show the skill on its side.
+    void Conclude() override;
 
 private:
     void Offer() override;

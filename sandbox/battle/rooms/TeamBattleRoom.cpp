@@ -10,10 +10,10 @@ using namespace JSONFields;
 
 namespace {
 
-    constexpr int PriceVersion = 1;
-    /// A client's blessing panel closes one second after the result.
-    constexpr float PanelClosingTime = 1.3f;
-    constexpr float PauseBeforeRound = 0.5f;
+constexpr int PriceVersion = 1;
+/// A client's blessing panel closes one second after the result.
+constexpr float PanelClosingTime = 1.3f;
+constexpr float PauseBeforeRound = 0.5f;
 
 } // namespace
 

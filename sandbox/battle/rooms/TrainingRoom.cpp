@@ -6,9 +6,9 @@
 namespace Skarn {
 namespace {
 
-    constexpr int LossesToLose = 2;
-    /// High enough for the super skills to be seen.
-    constexpr std::pair<float, float> Accuracy{0.6f, 1.0f};
+constexpr int LossesToLose = 2;
+/// High enough for the super skills to be seen.
+constexpr std::pair<float, float> Accuracy{0.6f, 1.0f};
 
 } // namespace
 

@@ -6,14 +6,14 @@
 namespace Skarn {
 namespace {
 
-    constexpr float MaxGain = 2;
-    constexpr float Centre = 0;
-    constexpr float Border = 1;
+constexpr float MaxGain = 2;
+constexpr float Centre = 0;
+constexpr float Border = 1;
 
-    std::size_t TapLimit(const FighterBlessingItem& settings)
-    {
-        return std::min(static_cast<std::size_t>(std::ceil(settings.ScaleMoveCount())), settings.Zones().size());
-    }
+std::size_t TapLimit(const FighterBlessingItem& settings)
+{
+    return std::min(static_cast<std::size_t>(std::ceil(settings.ScaleMoveCount())), settings.Zones().size());
+}
 
 } // namespace
 

@@ -7,26 +7,26 @@
 namespace Skarn {
 namespace {
 
-    std::pair<float, float> BoundsOf(const MinMax& range)
-    {
-        return {range.MinValue, range.MaxValue};
+std::pair<float, float> BoundsOf(const MinMax& range)
+{
+    return {range.MinValue, range.MaxValue};
+}
+
+std::map<EEffectType, float> EffectsOf(const FightersBaseDataTable& table, const FighterGearData& gear)
+{
+    float scale = 1;
+    for (const auto& [slot, piece] : gear.GearSlots) {
+        if (piece.GearId == GearBaseData::LegendaryBoosterId)
+            scale += UpgradingMeta::BoostGearFactor;
     }
 
-    std::map<EEffectType, float> EffectsOf(const FightersBaseDataTable& table, const FighterGearData& gear)
-    {
-        float scale = 1;
-        for (const auto& [slot, piece] : gear.GearSlots) {
-            if (piece.GearId == GearBaseData::LegendaryBoosterId)
-                scale += UpgradingMeta::BoostGearFactor;
-        }
-
-        std::map<EEffectType, float> effects;
-        for (const auto& [slot, piece] : gear.GearSlots) {
-            for (const SkillBaseInfo& skill : table.GetGearData(piece.GearId).SkillInfo)
-                effects[skill.Type] += skill.RegularValue.MinValue * scale;
-        }
-        return effects;
+    std::map<EEffectType, float> effects;
+    for (const auto& [slot, piece] : gear.GearSlots) {
+        for (const SkillBaseInfo& skill : table.GetGearData(piece.GearId).SkillInfo)
+            effects[skill.Type] += skill.RegularValue.MinValue * scale;
     }
+    return effects;
+}
 
 } // namespace
 

@@ -39,8 +39,8 @@ struct Combatant {
     bool HasRevived = false;
 
     /// The fighter must be in the tables.
-    static Combatant Create(
-        const ContentTables& tables, const std::string& fighterId, int level, const std::map<int, std::string>& gearBySlot = {});
+    static Combatant Create(const ContentTables& tables, const std::string& fighterId, int level,
+        const std::map<int, std::string>& gearBySlot = {});
 
     bool IsAlive() const { return Health > 0; }
     float GearEffect(EEffectType type) const;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/battle/BattleRound.h"
 #include "sandbox/Dice.h"
 #include "sandbox/battle/rules/RoundFighter.h"
-#include "data/battle/BattleRound.h"
 
 namespace Skarn::RoundRules {
 
