@@ -1,0 +1,198 @@
+#include "net/ServerManager.h"
+
+#include "core/helpers/Format.h"
+#include "core/save/GameData.h"
+#include "data/DBFields.h"
+#include "engine/Log.h"
+#include "engine/MainThread.h"
+#include "engine/Time.h"
+#include "net/service/ServiceManager.h"
+
+namespace Skarn {
+namespace {
+
+/// Kept in the cache, so that a validation that was cut short is also made up for after a restart.
+struct UserDataRefreshState {
+    static constexpr char KEY[] = "user_data_refresh";
+
+    bool IsDue = false;
+
+    void MapJson(JsonMapper& json) { json("due", IsDue); }
+};
+
+constexpr float USER_DATA_RETRY_SECONDS = 10;
+
+} // namespace
+
+IPlayerConfig& ServerManager::PlayerSetting() const
+{
+    static const PlayerSettings builtIn;
+    return m_localhost ? m_localhost->PlayerSettings() : builtIn;
+}
+
+void ServerManager::GetUserInfoAsync(std::function<void(const UserProfileObject&)> callback)
+{
+    if (!m_client || !m_localhost) {
+        Log::Warning("Fetching user info while not logged in!");
+        callback(UserProfileObject());
+        return;
+    }
+    if (const auto cached = FindCachedProfile(m_client->ConnectUserId())) {
+        callback(*cached);
+        return;
+    }
+
+    const auto onInitialized = [this, callback = std::move(callback)](const DatabaseObject& dbo) {
+        const UserProfileObject profile(dbo);
+        RefreshUserData();
+        m_localhost->SetCache(m_client->ConnectUserId(), profile);
+        callback(profile);
+    };
+    m_client->Database().LoadMyPlayerObject(
+        Guard([this, onInitialized](const DatabaseObject& dbo) { InitializePlayerObject(dbo, onInitialized); }),
+        Guard([this](const BackendError& error) { OnLoginFailed(error); }));
+}
+
+void ServerManager::InitializePlayerObject(DatabaseObject dbo, std::function<void(const DatabaseObject&)> onDone)
+{
+    if (dbo.Contains(DBFields::USER_ID)) {
+        onDone(dbo);
+        return;
+    }
+
+    const std::int64_t now = std::chrono::floor<std::chrono::milliseconds>(Time::UtcNow()).time_since_epoch().count();
+    const Json changes = {
+        {DBFields::USER_ID, m_client->ConnectUserId()},
+        {DBFields::DISPLAY_NAME, Format("Player_{0:F0}", now)},
+        {DBFields::CREATE_TIME, QDateTime::fromMSecsSinceEpoch(now, Qt::UTC).toString(Qt::ISODateWithMs).toStdString()},
+    };
+    for (const auto& change : changes.items())
+        dbo.Set(change.key(), change.value());
+    m_client->Database().Save(IPlayerDatabase::PLAYER_OBJECTS, m_client->ConnectUserId(), DatabaseObject(changes),
+        Guard([dbo, onDone = std::move(onDone)] { onDone(dbo); }),
+        Guard([this](const BackendError& error) { OnLoginFailed(error); }));
+}
+
+std::unique_ptr<UserProfileObject> ServerManager::FindCachedProfile(const std::string& userId) const
+{
+    try {
+        const std::optional<Json> stored = m_localhost ? m_localhost->GetCacheJson(userId) : std::nullopt;
+        if (!stored)
+            return nullptr;
+        auto profile = std::make_unique<UserProfileObject>();
+        ReadJson(*stored, *profile);
+        return profile->Id() == userId ? std::move(profile) : nullptr;
+    } catch (const std::exception& failure) {
+        Log::Error(Format("[ServerManager::FindCachedProfile] {0}", failure.what()));
+        return nullptr;
+    }
+}
+
+void ServerManager::SaveProfile()
+{
+    if (m_userProfile)
+        m_userProfile->SaveCache();
+}
+
+void ServerManager::RefreshUserData()
+{
+    m_localhost->SetCache(UserDataRefreshState::KEY, UserDataRefreshState{true});
+}
+
+void ServerManager::StartUserDataRefresh()
+{
+    if (!m_isLoggedIn || m_userDataRefresh != EUserDataRefresh::Idle
+        || !m_localhost->GetCache<UserDataRefreshState>(UserDataRefreshState::KEY).IsDue)
+        return;
+
+    m_userDataRefresh = EUserDataRefresh::Fetching;
+    if (m_currentBattle)
+        RetryUserDataRefresh();
+    else
+        ServiceManager::NewSession(
+            Guard([this] { ValidateOwnedCards(); }), Guard([this](const BackendError&) { RetryUserDataRefresh(); }));
+}
+
+void ServerManager::ValidateOwnedCards()
+{
+    // When this session ends before the cards have come, the retry takes over.
+    ServiceManager* service = ServiceManager::Instance();
+    if (!service) {
+        RetryUserDataRefresh();
+        return;
+    }
+
+    const auto onFetched = [this, service](const std::vector<CardData>& cards) {
+        m_userDataRefresh = EUserDataRefresh::AwaitingValidation;
+        if (!service->CardsManager().ValidateCards(cards))
+            RetryUserDataRefresh();
+    };
+    const auto onFailed = [this](CardsManagerError, const std::string&) {
+        // The cards stay due until the next login.
+        m_userDataRefresh = EUserDataRefresh::Idle;
+        ServiceManager::RefreshPlayer();
+    };
+    service->CardsManager().FetchCards(UserId(), Guard(service->Guard(onFetched)), Guard(service->Guard(onFailed)));
+}
+
+void ServerManager::OnServiceMessage(const IncomingMessageData& message)
+{
+    if (m_userDataRefresh != EUserDataRefresh::AwaitingValidation || !message.Data.contains("refresh"))
+        return;
+    m_userDataRefresh = EUserDataRefresh::Idle;
+    // After the refresh, which the session has posted too: a start that ends in between must ask again.
+    MainThread::Post(Guard([this] { m_localhost->SetCache(UserDataRefreshState::KEY, UserDataRefreshState{false}); }));
+}
+
+void ServerManager::RetryUserDataRefresh()
+{
+    m_userDataRefresh = EUserDataRefresh::Idle;
+    m_userDataRetry.Stop();
+    m_userDataRetry = Delay(USER_DATA_RETRY_SECONDS, [this] { StartUserDataRefresh(); });
+}
+
+void ServerManager::ProcessRefreshUserData(const FullServiceData& data)
+{
+    if (!m_userProfile)
+        return;
+
+    ConsumablesObject& consumables = m_userProfile->Consumables();
+    consumables.PlayerCoins().SetCoins(data.Coins);
+    if (data.Fragments)
+        consumables.PlayerFragments().SetFragments(data.Fragments->Fragments);
+    m_userProfile->Upgrades().OnFullRefresh(data);
+    SaveProfile();
+
+    if (data.Fighters)
+        UpdateFighters(*data.Fighters);
+    if (data.LibraryGear)
+        UpdateLibraryGear(*data.LibraryGear);
+    if (data.ReforgePrices)
+        m_localhost->SetCache(CacheKeys::REFORGE_PRICES, *data.ReforgePrices);
+}
+
+void ServerManager::UpdateFighters(const FightersData<FighterDataOverrided>& fighters)
+{
+    auto cached = m_localhost->GetCache<FightersData<>>(CacheKeys::FIGHTERS);
+    for (const auto& [id, fighter] : fighters.Fighters)
+        cached.Fighters[id] = fighter;
+    m_localhost->SetCache(CacheKeys::FIGHTERS, cached);
+}
+
+void ServerManager::UpdateLibraryGear(const LibraryGearMap& items)
+{
+    GameData* gameData = GameData::Instance();
+    std::vector<std::string> newGearIds = gameData ? gameData->NewGearIds() : std::vector<std::string>();
+    auto cached = m_localhost->GetCache<LibraryGearMap>(CacheKeys::LIBRARY_GEAR);
+    for (const auto& [id, item] : items) {
+        const bool isNew = !cached.contains(id) || item.Count > cached[id].Count;
+        if (isNew && std::ranges::count(newGearIds, id) == 0)
+            newGearIds.push_back(id);
+        cached[id] = item;
+    }
+    m_localhost->SetCache(CacheKeys::LIBRARY_GEAR, cached);
+    if (gameData)
+        gameData->SetNewGearIds(std::move(newGearIds));
+}
+
+} // namespace Skarn

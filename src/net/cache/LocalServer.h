@@ -1,0 +1,67 @@
+#pragma once
+
+#include "data/settings/SettingsManager.h"
+#include "net/cache/CacheKeys.h"
+#include "net/cards/CardsCache.h"
+#include "platform/storage/SqlDatabase.h"
+
+#include <QDateTime>
+
+namespace Skarn {
+
+/// One row of the cache's table.
+struct LocalCacheItem {
+    std::string Key;
+    /// When the value was last written.
+    QDateTime CreateTime;
+    /// The value as BSON.
+    Bytes CacheData;
+};
+
+/// The client's side of the server: the persistent cache of the player's heroes, gear, cards and profile, and the
+/// settings that are read from it. A failure of the database or of a value's encoding is thrown to the caller.
+class LocalServer final : public Tracked, public IServerCacheProvider {
+public:
+    /// The remote value "cache_settings".
+    struct CacheSettings {
+        static constexpr char CACHE_CFG_KEY[] = "cache_settings";
+
+        /// In hours.
+        int CacheExpirationTime = 12;
+
+        /// A malformed text is logged and changes nothing.
+        void Update(std::string_view jsonCfg);
+        void MapJson(JsonMapper& json) { json("cache_time", CacheExpirationTime); }
+    };
+
+    static constexpr int PREFS_VERSION = 1;
+    static constexpr int CACHE_VERSION = 1;
+    static constexpr const char* CARDS_CACHE_KEY = CardsCache::KEY;
+
+    /// Wipes preferences that an earlier version left behind. It must run before any preference is read.
+    static void CheckReinstall();
+
+    LocalServer();
+
+    void SetCacheJson(const std::string& key, const Json& value) override;
+    /// Gives the value whatever its age.
+    std::optional<Json> GetCacheJson(const std::string& key) override;
+    CardsCache GetCardsCache() override;
+
+    std::optional<LocalCacheItem> FindCacheItem(const std::string& key);
+    bool IsCacheItemExists(const std::string& key) { return FindCacheItem(key).has_value(); }
+    bool IsCacheExpired(const std::optional<LocalCacheItem>& item) const;
+
+    BattleSettingsManager& GlobalSettings() { return m_battleSettings; }
+    IPlayerConfig& PlayerSettings() const { return m_battleSettings.PlayerSettings(); }
+
+private:
+    static SqlDatabase OpenDatabase();
+    void CreateDefaultEntries();
+
+    CacheSettings m_cacheSettings;
+    SqlDatabase m_database;
+    BattleSettingsManager m_battleSettings;
+};
+
+} // namespace Skarn

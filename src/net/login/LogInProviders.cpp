@@ -1,0 +1,24 @@
+#include "net/login/LogInProviders.h"
+
+#include "core/helpers/ActionHelpers.h"
+#include "engine/Log.h"
+#include "net/login/PlatformSignInManager.h"
+#include "platform/Platform.h"
+
+namespace Skarn {
+
+void LogInAndroid::LogIn(TextHandler onSuccess, TextHandler onError)
+{
+    Log::Info("<color=lime>LogInAndroid</color>");
+    PlatformSignInManager::SignIn([onSuccess = std::move(onSuccess)](
+                                      const SignInUser& user) { ActionHelpers::SafeInvoke(onSuccess, user.UserId); },
+        std::move(onError));
+}
+
+void LogInOther::LogIn(TextHandler onSuccess, TextHandler)
+{
+    Log::Info("<color=lime>LogInOther</color>");
+    ActionHelpers::SafeInvoke(onSuccess, Platform::Current().Device().uniqueId);
+}
+
+} // namespace Skarn

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Skarn {
+
+/// A source of the device identity.
+class IBaseLogIn {
+public:
+    using TextHandler = std::function<void(const std::string&)>;
+
+    virtual ~IBaseLogIn() = default;
+
+    /// Whether the identity is to be kept in the preferences.
+    virtual bool NeedCaching() const = 0;
+    virtual void LogIn(TextHandler onSuccess, TextHandler onError) = 0;
+};
+
+/// Takes the user id of the platform's sign-in.
+class LogInAndroid final : public IBaseLogIn {
+public:
+    bool NeedCaching() const override { return false; }
+    void LogIn(TextHandler onSuccess, TextHandler onError) override;
+};
+
+/// Takes the device's unique id, for platforms without a sign-in.
+class LogInOther final : public IBaseLogIn {
+public:
+    bool NeedCaching() const override { return false; }
+    void LogIn(TextHandler onSuccess, TextHandler onError) override;
+};
+
+} // namespace Skarn
