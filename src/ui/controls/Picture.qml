@@ -1,0 +1,29 @@
+import QtQuick
+import Skarn.Engine
+import Skarn.Ui
+
+// The picture of an image widget, or the one named by `key`, decoded at the size at which it is shown.
+WidgetItem {
+    id: root
+
+    property string key: ""
+    property alias fillMode: image.fillMode
+    property alias mirror: image.mirror
+    property alias smooth: image.smooth
+
+    implicitWidth: Theme.touchSize
+    implicitHeight: Theme.touchSize
+
+    Image {
+        id: image
+
+        readonly property ImageWidget imageWidget: root.widget as ImageWidget
+        // In coarse steps, so that a picture is not decoded anew for every small change of size.
+        readonly property int pixels: Math.ceil(Math.max(root.width, root.height) * Theme.pixelScale / 32) * 32
+
+        anchors.fill: parent
+        source: pixels <= 0 ? "" : root.key !== "" || !imageWidget ? Pictures.url(root.key) : imageWidget.source
+        sourceSize: Qt.size(pixels, pixels)
+        fillMode: Image.PreserveAspectFit
+    }
+}

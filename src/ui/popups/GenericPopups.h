@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ui/views/PopupBase.h"
+
+namespace Skarn {
+
+/// A message with one button.
+class OneButtonPopup : public PopupBase {
+    Q_OBJECT
+    QML_ELEMENT
+    SKARN_WIDGET(Button, button)
+    SKARN_WIDGET(Label, btnText)
+
+public:
+    OneButtonPopup() { CloseOnClick(button, EBtnClicked::FirstBtn); }
+
+    void InitButtons(std::string title) { btnText.SetText(std::move(title)); }
+};
+
+/// Says that the internet or the server is gone.
+class NoInternetPopup : public OneButtonPopup {
+    Q_OBJECT
+    QML_ELEMENT
+};
+
+/// A question with two answers.
+class TwoButtonsPopup : public PopupBase {
+    Q_OBJECT
+    QML_ELEMENT
+    SKARN_WIDGET(Button, firstButton)
+    SKARN_WIDGET(Button, secondButton)
+    SKARN_WIDGET(Label, firstButtonText)
+    SKARN_WIDGET(Label, secondButtonText)
+
+public:
+    TwoButtonsPopup();
+
+    void InitButtons(std::string firstTitle, std::string secondTitle);
+};
+
+/// Asks before something is deleted; FirstBtn confirms.
+class DeletePopup : public PopupBase {
+    Q_OBJECT
+    QML_ELEMENT
+    SKARN_WIDGET(Button, firstButton)
+    SKARN_WIDGET(Button, secondButton)
+
+public:
+    DeletePopup();
+};
+
+/// A notice without buttons, up for as long as the network is needed and missing.
+class BadConnectionPopup : public PopupBase {
+    Q_OBJECT
+    QML_ELEMENT
+};
+
+} // namespace Skarn

@@ -1,0 +1,50 @@
+#include "ui/window/GameWindow.h"
+
+#include "engine/Input.h"
+#include "engine/Translator.h"
+#include "ui/UIManager.h"
+
+#include <QKeyEvent>
+#include <QQmlEngine>
+
+#include <stdexcept>
+
+namespace Skarn {
+
+GameWindow::GameWindow(UIManager& ui, const QUrl& scene, QVariantMap sceneProperties)
+    : m_languageChanged(Translator::Current().OnLanguageChanged.Subscribe([this] { engine()->retranslate(); }))
+{
+    setTitle("Skarn");
+    setMinimumSize({480, 270});
+    resize(1280, 720);
+    setResizeMode(SizeRootObjectToView);
+    engine()->addImportPath("qrc:/");
+
+    sceneProperties["manager"] = QVariant::fromValue(&ui);
+    sceneProperties["input"] = QVariant::fromValue(&Input::Current());
+    setInitialProperties(sceneProperties);
+    setSource(scene);
+    if (status() != Ready)
+        throw std::runtime_error("Cannot load " + scene.toString().toStdString());
+}
+
+GameWindow::~GameWindow()
+{
+    // While the window is whole: its items may still ask things of it.
+    setSource({});
+}
+
+bool GameWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back) {
+            if (!key.isAutoRepeat())
+                Input::Current().pressBack();
+            return true;
+        }
+    }
+    return QQuickView::event(event);
+}
+
+} // namespace Skarn

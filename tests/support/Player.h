@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QPointF>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace Skarn {
+
+/// Plays through a real window as a person would: it can use only what is visible, enabled and not covered.
+///
+/// A control goes by its widget's name, which may be preceded by names of its owners to tell it from others:
+/// "playButton", "chevs_01/button", "TwoButtonsPopup/firstButton". A view's name is that of its class.
+class Player {
+public:
+    /// `step` lets one frame pass. The window draws only for a screenshot, which keeps tests fast.
+    Player(QQuickWindow& window, std::function<void()> step);
+
+    /// Waits for the control, scrolls to it if need be and taps it; the test fails when it cannot be tapped in time.
+    Player& Tap(const std::string& path, float patienceSeconds = 10);
+    /// Taps the control if that is possible right now.
+    bool TryTap(const std::string& path);
+    /// Replaces the text of a text field and confirms it.
+    Player& Type(const std::string& path, const std::string& text);
+    /// In pixels of the window.
+    Player& Drag(QPointF from, QPointF to);
+    Player& PressBack();
+
+    Player& Wait(float seconds);
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float patienceSeconds = 10);
+
+    /// Whether a widget of any kind is on screen.
+    bool Sees(const std::string& path) const;
+    /// Whether some visible text contains this one.
+    bool Reads(const std::string& text) const;
+    /// The full paths of the visible, enabled controls; some may be covered.
+    std::vector<std::string> Controls() const;
+
+    /// Draws the window. With SKARN_SCREENSHOTS set to a folder, saves it there as `name`.png; otherwise does nothing.
+    Player& Screenshot(const std::string& name);
+
+private:
+    std::vector<QQuickItem*> VisibleItems() const;
+    bool TryTap(QQuickItem& control);
+    bool ScrollListTo(const std::string& path);
+
+    QQuickWindow& m_window;
+    std::function<void()> m_step;
+};
+
+} // namespace Skarn
