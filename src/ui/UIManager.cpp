@@ -1,7 +1,7 @@
 #include "ui/UIManager.h"
 
-#include "core/save/GameData.h"
 #include "core/GameManager.h"
+#include "core/save/GameData.h"
 #include "ui/hud/GamePlayHUD.h"
 #include "ui/popups/GenericPopups.h"
 #include "ui/popups/LoadingScreen.h"
@@ -13,18 +13,18 @@ namespace Skarn {
 
 namespace {
 
-    template <typename Key, typename View>
-    View* Registered(const std::map<Key, Weak<View>>& registry, Key key)
-    {
-        const auto found = registry.find(key);
-        return found == registry.end() ? nullptr : found->second.Get();
-    }
+template <typename Key, typename View>
+View* Registered(const std::map<Key, Weak<View>>& registry, Key key)
+{
+    const auto found = registry.find(key);
+    return found == registry.end() ? nullptr : found->second.Get();
+}
 
-    void HideIfShown(SwitchedView* view, bool isForce = false)
-    {
-        if (view && view->view.IsShown())
-            isForce ? view->ForceHide() : view->Hide();
-    }
+void HideIfShown(SwitchedView* view, bool isForce = false)
+{
+    if (view && view->view.IsShown())
+        isForce ? view->ForceHide() : view->Hide();
+}
 
 } // namespace
 

@@ -133,8 +133,8 @@ public:
     static PopupBase* ShowDeletePopup(std::string content, CloseCallback onClose);
     static PopupBase* ShowTimerPopup(
         float seconds, std::string content, std::string leftTitle, CloseCallback onClose, std::string rightTitle = {});
-    static PopupBase* ShowYourTeamPopup(const std::vector<TeamPoolFighter>& poolFighters, bool isInfo,
-        YourTeamPopupBase::SelectionCallback onSelected);
+    static PopupBase* ShowYourTeamPopup(
+        const std::vector<TeamPoolFighter>& poolFighters, bool isInfo, YourTeamPopupBase::SelectionCallback onSelected);
 
     static void ShowNoInternetPopup(CloseCallback onClose = {});
     static void ShowServerTimeoutPopup(CloseCallback onClose = {});

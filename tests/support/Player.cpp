@@ -19,81 +19,81 @@ namespace Skarn {
 
 namespace {
 
-    /// Swallows a window's requests to be redrawn.
-    class FrameSkipper final : public QObject {
-    public:
-        using QObject::QObject;
-        bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
-    };
+/// Swallows a window's requests to be redrawn.
+class FrameSkipper final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
+};
 
-    Widget* WidgetOf(const QQuickItem& item)
-    {
-        return qobject_cast<Widget*>(item.property("widget").value<QObject*>());
+Widget* WidgetOf(const QQuickItem& item)
+{
+    return qobject_cast<Widget*>(item.property("widget").value<QObject*>());
+}
+
+/// The names from the view down to the item's widget.
+QStringList PathOf(const QQuickItem& item)
+{
+    QStringList names;
+    for (const QObject* owner = WidgetOf(item); owner && !qobject_cast<const Component*>(owner);
+         owner = owner->parent())
+        names.prepend(owner->objectName());
+
+    // List items and views have no parent widget, so the rest is found along the items that draw them.
+    for (const QQuickItem* above = &item; above; above = above->parentItem()) {
+        const auto* tile = qobject_cast<Widget*>(above->property("item").value<QObject*>());
+        if (tile && !names.contains(tile->objectName()))
+            names.prepend(tile->objectName());
+        if (const auto* view = qobject_cast<Component*>(above->property("view").value<QObject*>()))
+            names.prepend(QString(view->metaObject()->className()).section("::", -1));
     }
+    names.removeAll(QString());
+    names.removeDuplicates();
+    return names;
+}
 
-    /// The names from the view down to the item's widget.
-    QStringList PathOf(const QQuickItem& item)
-    {
-        QStringList names;
-        for (const QObject* owner = WidgetOf(item); owner && !qobject_cast<const Component*>(owner);
-             owner = owner->parent())
-            names.prepend(owner->objectName());
-
-        // List items and views have no parent widget, so the rest is found along the items that draw them.
-        for (const QQuickItem* above = &item; above; above = above->parentItem()) {
-            const auto* tile = qobject_cast<Widget*>(above->property("item").value<QObject*>());
-            if (tile && !names.contains(tile->objectName()))
-                names.prepend(tile->objectName());
-            if (const auto* view = qobject_cast<Component*>(above->property("view").value<QObject*>()))
-                names.prepend(QString(view->metaObject()->className()).section("::", -1));
-        }
-        names.removeAll(QString());
-        names.removeDuplicates();
-        return names;
+/// The last names must be equal; the others need only come in the same order.
+bool Matches(const QStringList& names, const std::string& path)
+{
+    const QStringList wanted = QString::fromStdString(path).split('/');
+    qsizetype next = 0;
+    for (const QString& name : wanted) {
+        next = names.indexOf(name, next) + 1;
+        if (next == 0)
+            return false;
     }
+    return names.last() == wanted.last();
+}
 
-    /// The last names must be equal; the others need only come in the same order.
-    bool Matches(const QStringList& names, const std::string& path)
-    {
-        const QStringList wanted = QString::fromStdString(path).split('/');
-        qsizetype next = 0;
-        for (const QString& name : wanted) {
-            next = names.indexOf(name, next) + 1;
-            if (next == 0)
-                return false;
-        }
-        return names.last() == wanted.last();
-    }
+bool IsUsable(const QQuickItem& item)
+{
+    const auto* control = qobject_cast<Control*>(WidgetOf(item));
+    return control && control->Interactable() && item.isEnabled()
+        && (item.property("pressed").isValid() || item.property("hasFocus").isValid());
+}
 
-    bool IsUsable(const QQuickItem& item)
-    {
-        const auto* control = qobject_cast<Control*>(WidgetOf(item));
-        return control && control->Interactable() && item.isEnabled()
-            && (item.property("pressed").isValid() || item.property("hasFocus").isValid());
-    }
+void CollectVisible(QQuickItem& item, std::vector<QQuickItem*>& found)
+{
+    if (!item.isVisible() || item.opacity() <= 0)
+        return;
+    item.ensurePolished();
+    found.push_back(&item);
+    for (QQuickItem* child : item.childItems())
+        CollectVisible(*child, found);
+}
 
-    void CollectVisible(QQuickItem& item, std::vector<QQuickItem*>& found)
-    {
-        if (!item.isVisible() || item.opacity() <= 0)
-            return;
-        item.ensurePolished();
-        found.push_back(&item);
-        for (QQuickItem* child : item.childItems())
-            CollectVisible(*child, found);
+void ScrollIntoView(const QQuickItem& item)
+{
+    for (QQuickItem* above = item.parentItem(); above; above = above->parentItem()) {
+        if (!above->inherits("QQuickFlickable"))
+            continue;
+        const QPointF centre = above->mapFromItem(&item, item.boundingRect().center());
+        if (centre.x() < 0 || centre.x() >= above->width())
+            above->setProperty("contentX", above->property("contentX").toReal() + centre.x() - above->width() / 2);
+        if (centre.y() < 0 || centre.y() >= above->height())
+            above->setProperty("contentY", above->property("contentY").toReal() + centre.y() - above->height() / 2);
     }
-
-    void ScrollIntoView(const QQuickItem& item)
-    {
-        for (QQuickItem* above = item.parentItem(); above; above = above->parentItem()) {
-            if (!above->inherits("QQuickFlickable"))
-                continue;
-            const QPointF centre = above->mapFromItem(&item, item.boundingRect().center());
-            if (centre.x() < 0 || centre.x() >= above->width())
-                above->setProperty("contentX", above->property("contentX").toReal() + centre.x() - above->width() / 2);
-            if (centre.y() < 0 || centre.y() >= above->height())
-                above->setProperty("contentY", above->property("contentY").toReal() + centre.y() - above->height() / 2);
-        }
-    }
+}
 
 } // namespace
 
@@ -228,9 +228,8 @@ bool Player::WaitUntil(const std::function<bool()>& condition, float patienceSec
 
 bool Player::Sees(const std::string& path) const
 {
-    return std::ranges::any_of(VisibleItems(), [&](const QQuickItem* item) {
-        return item->isEnabled() && WidgetOf(*item) && Matches(PathOf(*item), path);
-    });
+    return std::ranges::any_of(VisibleItems(),
+        [&](const QQuickItem* item) { return item->isEnabled() && WidgetOf(*item) && Matches(PathOf(*item), path); });
 }
 
 bool Player::Reads(const std::string& text) const

@@ -4,106 +4,106 @@
 namespace Skarn {
 namespace {
 
-    using EBtnClicked = PopupBase::EBtnClicked;
+using EBtnClicked = PopupBase::EBtnClicked;
 
-    class Popups : public UiTest {
-    protected:
-        PopupBase::CloseCallback Record()
-        {
-            return [this](EBtnClicked result) { results.push_back(result); };
-        }
-
-        std::vector<EBtnClicked> results;
-    };
-
-    TEST_F(Popups, EachButtonReportsOnceAfterItsPopupHasHidden)
+class Popups : public UiTest {
+protected:
+    PopupBase::CloseCallback Record()
     {
-        UIManager::ShowOneButtonPopup(Translate("PUP_CAREFUL"), Record(), "OK");
-        player.Wait(0.3f).Screenshot("popup-one-button").Tap("OneButtonPopup/button");
-        UIManager::ShowTwoButtonsPopup("Leave the game?", Record(), "Yes", "No");
-        player.Wait(0.3f).Screenshot("popup-two-buttons").Tap("secondButton");
-        UIManager::ShowDeletePopup("Remove this opponent?", Record());
-        player.Wait(0.3f).Screenshot("popup-delete").Tap("DeletePopup/firstButton");
-
-        EXPECT_FALSE(player.TryTap("firstButton")) << "a popup that is fading out takes no second tap";
-        EXPECT_EQ(results, (std::vector{EBtnClicked::FirstBtn, EBtnClicked::SecondBtn, EBtnClicked::FirstBtn}));
-        EXPECT_FALSE(UIManager::IsPopupShow());
+        return [this](EBtnClicked result) { results.push_back(result); };
     }
 
-    TEST_F(Popups, AnAnswerMayAskTheSamePopupAgain)
-    {
-        UIManager::ShowOneButtonPopup(
-            "First", [&](EBtnClicked) { UIManager::ShowOneButtonPopup("Second", Record(), "OK"); }, "OK");
+    std::vector<EBtnClicked> results;
+};
 
-        player.Tap("button").Wait(1);
-        EXPECT_TRUE(player.Reads("Second"));
-        player.Tap("button");
-        EXPECT_EQ(results.size(), 1u);
-    }
+TEST_F(Popups, EachButtonReportsOnceAfterItsPopupHasHidden)
+{
+    UIManager::ShowOneButtonPopup(Translate("PUP_CAREFUL"), Record(), "OK");
+    player.Wait(0.3f).Screenshot("popup-one-button").Tap("OneButtonPopup/button");
+    UIManager::ShowTwoButtonsPopup("Leave the game?", Record(), "Yes", "No");
+    player.Wait(0.3f).Screenshot("popup-two-buttons").Tap("secondButton");
+    UIManager::ShowDeletePopup("Remove this opponent?", Record());
+    player.Wait(0.3f).Screenshot("popup-delete").Tap("DeletePopup/firstButton");
 
-    TEST_F(Popups, TheLatestOverlayCoversTheOthersAndTheBackKeyReportsUnknown)
-    {
-        UIManager::ShowWaitingScreen("Please wait");
-        player.Wait(0.5f).Screenshot("waiting");
-        UIManager::ShowOneButtonPopup("Below", {}, "OK");
-        UIManager::ShowTwoButtonsPopup("Above", Record(), "Yes", "No");
-        player.Wait(0.3f);
-        EXPECT_FALSE(player.TryTap("OneButtonPopup/button"));
+    EXPECT_FALSE(player.TryTap("firstButton")) << "a popup that is fading out takes no second tap";
+    EXPECT_EQ(results, (std::vector{EBtnClicked::FirstBtn, EBtnClicked::SecondBtn, EBtnClicked::FirstBtn}));
+    EXPECT_FALSE(UIManager::IsPopupShow());
+}
 
-        ui.OnBackButtonClick();
-        EXPECT_EQ(results, std::vector{EBtnClicked::Unknown});
-        ui.OnBackButtonClick();
-        EXPECT_TRUE(UIManager::IsOneButtonPopupShow()) << "a lone popup leaves the key to the screen";
-        player.Tap("OneButtonPopup/button");
-    }
+TEST_F(Popups, AnAnswerMayAskTheSamePopupAgain)
+{
+    UIManager::ShowOneButtonPopup(
+        "First", [&](EBtnClicked) { UIManager::ShowOneButtonPopup("Second", Record(), "OK"); }, "OK");
 
-    TEST_F(Popups, TheCountdownEndsWithUnknownUnlessAButtonCameFirst)
-    {
-        UIManager::ShowTimerPopup(3, "Do you accept?", "Yes", Record(), "No");
-        player.Wait(0.5f).Screenshot("popup-timer");
-        EXPECT_TRUE(player.Reads("2"));
-        EXPECT_FALSE(player.Sees("centerButton"));
-        player.Tap("rightButton").Wait(4);
+    player.Tap("button").Wait(1);
+    EXPECT_TRUE(player.Reads("Second"));
+    player.Tap("button");
+    EXPECT_EQ(results.size(), 1u);
+}
 
-        UIManager::ShowTimerPopup(3, "Waiting", "Cancel", Record());
-        player.Wait(2.9f);
-        EXPECT_TRUE(player.Sees("centerButton"));
-        player.Wait(0.2f);
-        EXPECT_EQ(results, (std::vector{EBtnClicked::SecondBtn, EBtnClicked::Unknown}));
-    }
+TEST_F(Popups, TheLatestOverlayCoversTheOthersAndTheBackKeyReportsUnknown)
+{
+    UIManager::ShowWaitingScreen("Please wait");
+    player.Wait(0.5f).Screenshot("waiting");
+    UIManager::ShowOneButtonPopup("Below", {}, "OK");
+    UIManager::ShowTwoButtonsPopup("Above", Record(), "Yes", "No");
+    player.Wait(0.3f);
+    EXPECT_FALSE(player.TryTap("OneButtonPopup/button"));
 
-    TEST_F(Popups, TheServerTimeoutBlocksTheWaitingScreenOnlyWhileItIsUp)
-    {
-        UIManager::ShowWaitingScreen();
-        UIManager::ShowServerTimeoutPopup();
-        UIManager::ShowWaitingScreen();
-        EXPECT_FALSE(UIManager::IsWaitingScreenShow());
+    ui.OnBackButtonClick();
+    EXPECT_EQ(results, std::vector{EBtnClicked::Unknown});
+    ui.OnBackButtonClick();
+    EXPECT_TRUE(UIManager::IsOneButtonPopupShow()) << "a lone popup leaves the key to the screen";
+    player.Tap("OneButtonPopup/button");
+}
 
-        UIManager::ShowBadConnectionPopup();
-        ui.SetEnabled(false);
-        player.Wait(0.3f).Screenshot("popup-offline").Tap("NoInternetPopup/button");
-        UIManager::ShowWaitingScreen();
-        EXPECT_TRUE(UIManager::IsWaitingScreenShow());
-    }
+TEST_F(Popups, TheCountdownEndsWithUnknownUnlessAButtonCameFirst)
+{
+    UIManager::ShowTimerPopup(3, "Do you accept?", "Yes", Record(), "No");
+    player.Wait(0.5f).Screenshot("popup-timer");
+    EXPECT_TRUE(player.Reads("2"));
+    EXPECT_FALSE(player.Sees("centerButton"));
+    player.Tap("rightButton").Wait(4);
 
-    TEST_F(Popups, TheLoadingScreenShowsBytesAndFollowsTheLanguage)
-    {
-        auto& loading = dynamic_cast<LoadingScreen&>(*UIManager::ShowScreen(EScreenType::LoadingScreen));
-        loading.ShowProgress(0.999f);
-        loading.SetProgressMax(10'485'760);
-        loading.SetProgressCurr(1'048'576);
-        player.Wait(0.3f);
-        EXPECT_TRUE(player.Reads("99%"));
-        EXPECT_TRUE(player.Reads("1.00mb/10.00mb"));
+    UIManager::ShowTimerPopup(3, "Waiting", "Cancel", Record());
+    player.Wait(2.9f);
+    EXPECT_TRUE(player.Sees("centerButton"));
+    player.Wait(0.2f);
+    EXPECT_EQ(results, (std::vector{EBtnClicked::SecondBtn, EBtnClicked::Unknown}));
+}
 
-        UIManager::ShowDeletePopup("", {});
-        Translator::Current().SetLanguage("uk");
-        player.Wait(0.1f);
-        EXPECT_TRUE(player.Reads(Translate("SCR_LOADING_CONTENT")));
-        EXPECT_TRUE(player.Reads("Видалити"));
-        UIManager::HideAllPopups();
-        player.Wait(0.3f).Screenshot("loading");
-    }
+TEST_F(Popups, TheServerTimeoutBlocksTheWaitingScreenOnlyWhileItIsUp)
+{
+    UIManager::ShowWaitingScreen();
+    UIManager::ShowServerTimeoutPopup();
+    UIManager::ShowWaitingScreen();
+    EXPECT_FALSE(UIManager::IsWaitingScreenShow());
+
+    UIManager::ShowBadConnectionPopup();
+    ui.SetEnabled(false);
+    player.Wait(0.3f).Screenshot("popup-offline").Tap("NoInternetPopup/button");
+    UIManager::ShowWaitingScreen();
+    EXPECT_TRUE(UIManager::IsWaitingScreenShow());
+}
+
+TEST_F(Popups, TheLoadingScreenShowsBytesAndFollowsTheLanguage)
+{
+    auto& loading = dynamic_cast<LoadingScreen&>(*UIManager::ShowScreen(EScreenType::LoadingScreen));
+    loading.ShowProgress(0.999f);
+    loading.SetProgressMax(10'485'760);
+    loading.SetProgressCurr(1'048'576);
+    player.Wait(0.3f);
+    EXPECT_TRUE(player.Reads("99%"));
+    EXPECT_TRUE(player.Reads("1.00mb/10.00mb"));
+
+    UIManager::ShowDeletePopup("", {});
+    Translator::Current().SetLanguage("uk");
+    player.Wait(0.1f);
+    EXPECT_TRUE(player.Reads(Translate("SCR_LOADING_CONTENT")));
+    EXPECT_TRUE(player.Reads("Видалити"));
+    UIManager::HideAllPopups();
+    player.Wait(0.3f).Screenshot("loading");
+}
 
 } // namespace
 } // namespace Skarn

@@ -23,8 +23,8 @@ void WaitingScreen::OnHide()
 void WaitingScreen::StartRotation(Widget& ring, float degreesPerSecond)
 {
     ring.SetRotation(0);
-    const Tween turn
-        = Tween::Rotate(ring, std::copysign(FullTurn, degreesPerSecond), FullTurn / std::abs(degreesPerSecond));
+    const Tween turn =
+        Tween::Rotate(ring, std::copysign(FullTurn, degreesPerSecond), FullTurn / std::abs(degreesPerSecond));
     m_rotateTweens.push_back(turn.Ease(QEasingCurve::Linear).Loop());
 }
 

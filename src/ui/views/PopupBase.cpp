@@ -1,7 +1,5 @@
 #include "ui/views/PopupBase.h"
 
-#include "core/sound/SoundManager.h"
-
 namespace Skarn {
 
 std::vector<Weak<PopupBase>>& PopupBase::Stack()
@@ -78,10 +76,7 @@ void PopupBase::OnHide()
 
 void PopupBase::CloseOnClick(Button& button, EBtnClicked result)
 {
-    button.OnClick.Add(this, [this, result] {
-        PlaySfx(ESfxType::Click);
-        Close(result);
-    });
+    button.OnClick.Add(this, [this, result] { Close(result); });
 }
 
 } // namespace Skarn

@@ -39,7 +39,8 @@ QUrl ViewBase::QmlFile() const
     // A class without a file of its own is drawn like its base.
     for (const QMetaObject* type = metaObject(); type != &ViewBase::staticMetaObject; type = type->superClass()) {
         for (const char* module : {"Screens", "Ui", "App"}) {
-            const QString path = QString(":/Skarn/%1/%2View.qml").arg(module, QString(type->className()).section("::", -1));
+            const QString path =
+                QString(":/Skarn/%1/%2View.qml").arg(module, QString(type->className()).section("::", -1));
             if (QFile::exists(path))
                 return "qrc" + path;
         }
