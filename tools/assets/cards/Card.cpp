@@ -60,6 +60,8 @@ std::vector<Card> ReadCards(const std::filesystem::path& content)
         const Recipe recipe = book.Booster(booster.at("id"));
         Card card = CardOf(booster.at("id"), booster.at("cardNumber"), recipe);
         card.title = QString::fromStdString(recipe.title);
+        card.subtitle = "Booster";
+        card.isBooster = true;
         cards.push_back(std::move(card));
     }
     std::sort(cards.begin(), cards.end(), [](const Card& a, const Card& b) { return a.number < b.number; });

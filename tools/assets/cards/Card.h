@@ -20,6 +20,7 @@ struct Card {
     QColor glow;
     std::string scenery;
     bool isLegendary = false;
+    bool isBooster = false;
     /// Bosses have a front, for the screens, but no printed card.
     bool isPrinted = true;
 

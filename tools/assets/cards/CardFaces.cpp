@@ -1,6 +1,7 @@
 #include "cards/CardFaces.h"
 
 #include "cards/Scenery.h"
+#include "pictures/PaintEffects.h"
 
 #include <QPainterPath>
 #include <ZXing/BarcodeFormat.h>
@@ -72,7 +73,12 @@ void PaintFigure(QPainter& painter, const QImage& figure, QPointF feet, double s
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(10, 6, 24, 130));
     painter.drawEllipse(feet - QPointF(0, size * 0.05), size * 0.3, size * 0.055);
-    painter.drawImage(QRectF(feet.x() - size / 2, feet.y() - size, size, size), figure);
+
+    // A pale edge lifts the figure off a landscape of its own colours.
+    const QRectF place(feet.x() - size / 2, feet.y() - size, size, size);
+    const QImage shape = figure.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    painter.drawImage(place, Silhouette(shape, 3, Parchment.rgb()));
+    painter.drawImage(place, figure);
 }
 
 void PaintNamePlate(QPainter& painter, const Card& card)
@@ -88,8 +94,7 @@ void PaintNamePlate(QPainter& painter, const Card& card)
     shape.lineTo(0, CardSize.height());
     painter.fillPath(shape, plate);
 
-    const double baseline = top + (card.subtitle.isEmpty() ? 64 : 50);
-    Write(painter, card.title, TitleFont(card.subtitle.isEmpty() ? 46 : 54), {middle, baseline}, 430,
+    Write(painter, card.title, TitleFont(54), {middle, top + 50}, 430,
         card.isLegendary ? Gold : Parchment);
     Write(painter, card.subtitle, BodyFont(21), {middle, top + 81}, 420, MixColors(card.color, Qt::white, 0.55f));
 }
@@ -116,7 +121,7 @@ QImage PaintFront(const Card& card, const QImage& figure, const Json& sceneries)
     const double middle = CardSize.width() / 2.0;
     scenery.Paint(painter, Window(CardSize), dice.Between(470, 505));
     scenery.PaintRuneWheel(painter, {middle, dice.Between(255, 275)}, 192, card.glow);
-    PaintFigure(painter, figure, {middle, 584}, 472);
+    PaintFigure(painter, figure, {middle, card.isBooster ? 560.0 : 584.0}, card.isBooster ? 360 : 472);
     PaintNamePlate(painter, card);
     PaintFrame(painter, CardSize, card.isLegendary ? Gold : card.color);
     return front;

@@ -77,14 +77,14 @@ void GeneratePrints(const StageContext& context)
 
 Stage CardStage()
 {
-    return {"cards", {"cards", "heroes"}, CardSources(), {FigureFolder}, GenerateFronts};
+    return {"cards", {"cards", "heroes", "pictures"}, CardSources(), {FigureFolder}, GenerateFronts};
 }
 
 Stage PrintStage()
 {
     std::vector<std::string> sources = CardSources();
     sources.emplace_back(TableViewsFile);
-    return {"print", {"cards", "heroes"}, sources, {FrontFolder}, GeneratePrints};
+    return {"print", {"cards", "heroes", "pictures"}, sources, {FrontFolder}, GeneratePrints};
 }
 
 } // namespace Skarn

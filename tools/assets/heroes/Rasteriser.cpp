@@ -10,6 +10,7 @@ namespace {
 
 constexpr int Oversampling = 2;
 constexpr int ShadowMapSize = 400;
+constexpr int GlowCoarseness = 4;
 const QVector3D KeyDirection = QVector3D(-0.5f, 0.62f, 0.68f).normalized();
 const QVector3D RimDirection = QVector3D(0.85f, 0.35f, -0.4f).normalized();
 const QVector3D Highlight = (KeyDirection + QVector3D(0, 0, 1)).normalized();
@@ -208,10 +209,10 @@ QImage Render(const Mesh& mesh, const Shot& shot)
 
     QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(0);
-    QImage glow = picture.copy();
+    QImage glow = picture.copy(0, 0, size / GlowCoarseness, size / GlowCoarseness);
     for (int y = 0; y < size; ++y) {
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        auto* glowRow = reinterpret_cast<QRgb*>(glow.scanLine(y));
+        auto* glowRow = reinterpret_cast<QRgb*>(glow.scanLine(std::min(y / GlowCoarseness, glow.height() - 1)));
         for (int x = 0; x < size; ++x) {
             const float nearest = std::max({buffer.DepthAt(x - lineWidth, y), buffer.DepthAt(x + lineWidth, y),
                 buffer.DepthAt(x, y - lineWidth), buffer.DepthAt(x, y + lineWidth)});
@@ -224,7 +225,7 @@ QImage Render(const Mesh& mesh, const Shot& shot)
             const Triangle& triangle = seen.triangles[index];
             const Vertex point = Interpolate(seen, triangle, buffer.Weights(triangle, x, y));
             if (triangle.glows) {
-                row[x] = glowRow[x] = ToPixel(point.color);
+                row[x] = glowRow[std::min(x / GlowCoarseness, glow.width() - 1)] = ToPixel(point.color);
                 continue;
             }
             const bool isBehindEdge = nearest > buffer.DepthAt(x, y) + lineDepth;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 namespace Skarn {
 namespace {
@@ -369,6 +370,14 @@ Mesh MakeShape(const Statement& shape, const Paint& paint, int joint)
     const auto maker = makers.find(shape.verb);
     if (maker == makers.end())
         shape.Fail("there is no shape \"" + shape.verb + "\"");
+
+    static const std::set<std::string> knownOptions{"around", "at", "bevel", "flat", "gap", "glows", "grow", "half", "jag",
+        "lined", "mirror", "outline", "path", "peak", "pleat", "profile", "radius", "repeat", "rings", "sides", "size",
+        "smooth", "span", "spin", "square", "step", "taper", "thick", "turn", "waist"};
+    for (const auto& [option, numbers] : shape.options) {
+        if (!knownOptions.contains(option))
+            shape.Fail("a shape has no option \"" + option + "\"");
+    }
 
     Surface surface = maker->second(shape);
     for (QVector3D& point : surface.points)

@@ -24,7 +24,7 @@ void PaintBackdrop(QPainter& painter, const QColor& color)
 {
     const QPointF centre(PortraitSize * 0.5, PortraitSize * 0.42);
     QRadialGradient light(centre, PortraitSize * 0.8);
-    light.setStops({{0, color.lighter(125)}, {0.55, color.darker(190)}, {1, color.darker(480)}});
+    light.setStops({{0, MixColors(color, Qt::white, 0.55f)}, {0.5, color.darker(120)}, {1, color.darker(400)}});
     painter.fillRect(0, 0, PortraitSize, PortraitSize, light);
 
     constexpr int rays = 14;
