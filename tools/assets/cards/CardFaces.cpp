@@ -8,6 +8,8 @@
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 
+#include <span>
+
 namespace Skarn {
 namespace {
 
@@ -68,6 +70,18 @@ void PaintFrame(QPainter& painter, QSize size, const QColor& color)
     painter.drawRoundedRect(Window(size), CornerRadius, CornerRadius);
 }
 
+/// The figure without the haze around what glows.
+QImage SolidPart(const QImage& figure)
+{
+    constexpr int solidAlpha = 150;
+    QImage solid = figure.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(solid.bits()), size_t(solid.width()) * solid.height())) {
+        if (qAlpha(pixel) < solidAlpha)
+            pixel = 0;
+    }
+    return solid;
+}
+
 void PaintFigure(QPainter& painter, const QImage& figure, QPointF feet, double size)
 {
     painter.setPen(Qt::NoPen);
@@ -76,8 +90,7 @@ void PaintFigure(QPainter& painter, const QImage& figure, QPointF feet, double s
 
     // A pale edge lifts the figure off a landscape of its own colours.
     const QRectF place(feet.x() - size / 2, feet.y() - size, size, size);
-    const QImage shape = figure.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    painter.drawImage(place, Silhouette(shape, 3, Parchment.rgb()));
+    painter.drawImage(place, Silhouette(SolidPart(figure), 3, Parchment.rgb()));
     painter.drawImage(place, figure);
 }
 
@@ -94,8 +107,7 @@ void PaintNamePlate(QPainter& painter, const Card& card)
     shape.lineTo(0, CardSize.height());
     painter.fillPath(shape, plate);
 
-    Write(painter, card.title, TitleFont(54), {middle, top + 50}, 430,
-        card.isLegendary ? Gold : Parchment);
+    Write(painter, card.title, TitleFont(54), {middle, top + 50}, 430, card.isLegendary ? Gold : Parchment);
     Write(painter, card.subtitle, BodyFont(21), {middle, top + 81}, 420, MixColors(card.color, Qt::white, 0.55f));
 }
 

@@ -371,9 +371,9 @@ Mesh MakeShape(const Statement& shape, const Paint& paint, int joint)
     if (maker == makers.end())
         shape.Fail("there is no shape \"" + shape.verb + "\"");
 
-    static const std::set<std::string> knownOptions{"around", "at", "bevel", "flat", "gap", "glows", "grow", "half", "jag",
-        "lined", "mirror", "outline", "path", "peak", "pleat", "profile", "radius", "repeat", "rings", "sides", "size",
-        "smooth", "span", "spin", "square", "step", "taper", "thick", "turn", "waist"};
+    static const std::set<std::string> knownOptions{"around", "at", "bevel", "flat", "gap", "glows", "grow", "half",
+        "jag", "lined", "mirror", "outline", "path", "peak", "pleat", "profile", "radius", "repeat", "rings", "sides",
+        "size", "smooth", "span", "spin", "square", "step", "taper", "thick", "turn", "waist"};
     for (const auto& [option, numbers] : shape.options) {
         if (!knownOptions.contains(option))
             shape.Fail("a shape has no option \"" + option + "\"");
