@@ -4,6 +4,8 @@
 #include "cards/CardStages.h"
 #include "heroes/HeroStages.h"
 #include "pictures/PictureStages.h"
+#include "sounds/SoundStage.h"
+#include "video/VideoStage.h"
 
 namespace Skarn {
 
@@ -17,6 +19,8 @@ std::vector<Stage> AllStages()
         PortraitStage(),
         CardStage(),
         PrintStage(),
+        SoundStage(),
+        VideoStage(),
         BundleStage(),
     };
 }
