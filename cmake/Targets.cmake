@@ -9,7 +9,8 @@ target_precompile_headers(skarn_precompiled PRIVATE
     <QAbstractListModel> <QColor> <QDateTime> <QEasingCurve> <QImage> <QMatrix4x4> <QObject> <QPointer> <QQmlEngine>
     <QQuaternion> <QTimer> <QUrl> <QVariant> <QVector3D> <fmt/format.h> <nlohmann/json.hpp>)
 
-add_custom_target(qmllint)
+add_custom_target(qmllint
+    COMMAND ${CMAKE_SOURCE_DIR}/tools/lint-qml.py $<TARGET_FILE:Qt6::qmllint> ${CMAKE_BINARY_DIR})
 
 # Lists the files below `folder` with the given endings, leaving out those that match `exclude`.
 function(skarn_glob result folder exclude)
@@ -77,15 +78,7 @@ function(skarn_qml_module target uri folder sources)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${lowerTarget}_qmltyperegistrations.cpp
         PROPERTIES INCLUDE_DIRECTORIES "${headerFolders}")
 
-    if(qmlFiles)
-        list(TRANSFORM qmlFiles REPLACE "^.*/" "")
-        list(TRANSFORM qmlFiles PREPEND ${modulePath}/)
-        add_custom_target(${target}_lint
-            COMMAND Qt6::qmllint -I ${QT_QML_OUTPUT_DIRECTORY} ${qmlFiles}
-            WORKING_DIRECTORY ${QT_QML_OUTPUT_DIRECTORY})
-        add_dependencies(${target}_lint ${target})
-        add_dependencies(qmllint ${target}_lint)
-    endif()
+    add_dependencies(qmllint ${target})
 endfunction()
 
 # Makes a program of the given sources. Linking a library with a QML module brings in that module and those below it.

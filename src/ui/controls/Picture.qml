@@ -23,7 +23,8 @@ WidgetItem {
 
         anchors.fill: parent
         source: pixels <= 0 ? "" : root.key !== "" || !imageWidget ? Pictures.url(root.key) : imageWidget.source
-        sourceSize: Qt.size(pixels, pixels)
+        sourceSize.width: pixels
+        sourceSize.height: pixels
         fillMode: Image.PreserveAspectFit
     }
 }

@@ -28,18 +28,18 @@ Item {
             anchors.fill: parent
             anchors.margins: 22
 
-            BodyText { width: 480; widget: root.view.titleText; strong: true }
-            BodyText { anchors.right: parent.right; widget: root.view.progressMbText; color: Theme.textDim }
+            BodyText { width: 420; widget: root.view.titleText; strong: true }
+
+            Row {
+                anchors.right: parent.right
+                spacing: Theme.gap
+
+                BodyText { widget: root.view.progressMbText; color: Theme.textDim }
+                BodyText { widget: root.view.progressText; color: Theme.gold; strong: true }
+            }
+
             Bar { id: bar; anchors.bottom: parent.bottom; width: parent.width; height: 30; widget: root.view.bar }
             Bar { anchors.fill: bar; widget: root.view.cycler; color: Theme.energy }
-
-            BodyText {
-                anchors.centerIn: bar
-                widget: root.view.progressText
-                size: Theme.sizeSmall
-                strong: true
-                outlined: true
-            }
         }
     }
 }
