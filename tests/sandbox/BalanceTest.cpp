@@ -1,3 +1,4 @@
+#include "data/player/ConsumablesObject.h"
 #include "data/tables/ContentTables.h"
 #include "engine/Assets.h"
 #include "sandbox/battle/rules/BattleSide.h"
@@ -93,6 +94,27 @@ TEST_F(Balance, EveryLevelIsWonAtItsAdvisedStrengthButNoBossForFree)
         const int rate = WinRate(Advised(index), levels[index]);
         EXPECT_GE(rate, 50) << "level " << index + 1;
         EXPECT_LE(rate, levels[index].isBoss ? 95 : 100) << "level " << index + 1;
+    }
+}
+
+TEST_F(Balance, WinningEachLevelTwicePaysForTheNextOnesAdvisedStrength)
+{
+    constexpr int TeamSize = 3;
+    constexpr int StarterTier = 1;
+    int coins = 0;
+    int fragments = 0;
+    int heroLevel = Advised(0).level;
+    for (std::size_t index = 1; index < levels.size(); ++index) {
+        const LevelEncounter& won = levels[index - 1].encounter;
+        coins += 2 * won.coins + tables.RewardsSettings().Find(won.chests.front())->loot.coins.min;
+        fragments += 2 * won.fragments;
+        while (heroLevel < Advised(index).level) {
+            ++heroLevel;
+            coins -= TeamSize * ConsumablesObject::GetLvlUpCoinsPrice(StarterTier, heroLevel).value();
+            fragments -= ConsumablesObject::GetLvlUpFragmentCount(StarterTier, heroLevel).value();
+        }
+        EXPECT_GE(coins, 0) << "level " << index + 1;
+        EXPECT_GE(fragments, 0) << "level " << index + 1;
     }
 }
 

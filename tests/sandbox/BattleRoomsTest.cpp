@@ -20,6 +20,13 @@ class BattleRooms : public SandboxTest {
 protected:
     using Connection = std::shared_ptr<IRoomConnection>;
 
+    BattleRooms()
+    {
+        // A test that ran past midnight would earn a second daily reward.
+        const QDateTime now = sandbox.Context().Clock.UtcNow();
+        sandbox.Advance(static_cast<double>(now.secsTo(QDateTime(now.date().addDays(1), QTime(12, 0), Qt::UTC))));
+    }
+
     IBackendClient& Client(const std::string& userId)
     {
         if (!m_clients.contains(userId))

@@ -14,7 +14,7 @@ using namespace JSONFields;
 namespace {
 
 /// For a client to load a newcomer's model and play its spawn.
-constexpr float EntranceTime = 1.5f;
+constexpr float EntranceTime = 1.7f;
 /// For a client whose playback lags a few frames behind.
 constexpr float PlaybackMargin = 0.5f;
 /// For the last message to arrive before the connections are cut.

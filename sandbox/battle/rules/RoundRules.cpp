@@ -1,29 +1,13 @@
 #include "sandbox/battle/rules/RoundRules.h"
 
 #include "core/helpers/MathHelpers.h"
+#include "sandbox/battle/rules/Moves.h"
 
 namespace Skarn {
 namespace {
 
 using enum EEffectType;
-
-/// A command to a fighter's model. Its times must outlast the model's hit time.
-struct Move {
-    const char* actionId;
-    float duration;
-    /// When the other side may start a move of the same kind; 0 for never.
-    float overlapAfter = 0;
-};
-
-constexpr float AttackTime = 1.15f;
-constexpr float AttackOverlap = 0.95f;
-constexpr Move LightAttack{"attack_1", AttackTime, AttackOverlap};
-constexpr Move SecondAttack{"attack_2", AttackTime, AttackOverlap};
-constexpr Move CriticalAttack{"attack_3", 1.35f};
-constexpr Move SkillStrike{"attack_skill1", 1.7f};
-constexpr Move Transformation{"transform", 1.9f, 0.3f};
-constexpr Move Activation{"activate", 1.4f, 0.4f};
-constexpr Move Death{"death", 1.6f};
+using namespace Moves;
 
 /// Armour of this value halves the damage.
 constexpr float HalvingArmor = 100;
