@@ -50,9 +50,16 @@ std::optional<std::int64_t> ContentDelivery::GetDownloadSize(const Keys& keys) c
     return size;
 }
 
-std::unique_ptr<BundleDownload> ContentDelivery::DownloadDependencies(const Keys& keys) const
+std::unique_ptr<BundleDownload> ContentDelivery::DownloadDependencies(const Keys& keys)
 {
-    return std::make_unique<BundleDownload>(m_baseUrl, m_cache, LocateMissing(keys));
+    auto download = std::make_unique<BundleDownload>(m_baseUrl, m_cache, LocateMissing(keys));
+    m_lastDownload = download.get();
+    return download;
+}
+
+bool ContentDelivery::IsDownloading() const
+{
+    return m_lastDownload && !m_lastDownload->IsDone();
 }
 
 void ContentDelivery::Mount(const Keys& keys)

@@ -25,7 +25,9 @@ public:
 
     /// The bytes of the bundles that are not in the cache yet; unknown without a catalogue.
     std::optional<std::int64_t> GetDownloadSize(const Keys& keys) const;
-    std::unique_ptr<BundleDownload> DownloadDependencies(const Keys& keys) const;
+    std::unique_ptr<BundleDownload> DownloadDependencies(const Keys& keys);
+    /// Whether the download that was started last is still under way.
+    bool IsDownloading() const;
 
     /// Makes the files of cached bundles loadable as assets, and keeps the catalogue for an offline start.
     void Mount(const Keys& keys);
@@ -41,6 +43,7 @@ private:
     std::optional<ContentCatalog> m_catalog;
     std::string m_catalogText;
     std::set<std::filesystem::path> m_mounted;
+    Weak<BundleDownload> m_lastDownload;
 };
 
 } // namespace Skarn

@@ -1,0 +1,4 @@
+import Skarn.Ui
+
+// Everything that the window shows, apart from the views of the UI manager.
+GameCanvas { }

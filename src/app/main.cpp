@@ -1,0 +1,58 @@
+#include "app/CommandLine.h"
+#include "engine/FrameLoop.h"
+#include "engine/Log.h"
+#include "platform/QuitSignals.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+using namespace Skarn;
+
+namespace {
+
+void SetDefaultEnvironment(const char* name, const char* value)
+{
+    if (qEnvironmentVariableIsEmpty(name))
+        qputenv(name, value);
+}
+
+/// Comes before the windowing system is touched, so that --help and a bad option need no display.
+ApplicationOptions ReadOptions(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    return ParseCommandLine(QCoreApplication::arguments());
+}
+
+int Run(int argc, char** argv)
+{
+    ApplicationOptions options = ReadOptions(argc, argv);
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        throw std::runtime_error("There is no display to open a window on.");
+
+    // The default back end crashes when its plug-ins are missing.
+    SetDefaultEnvironment("QT_MEDIA_BACKEND", "ffmpeg");
+    Log::SetEnabled(options.platform.isDebug);
+    const QGuiApplication qt(argc, argv);
+
+    Application application(std::move(options));
+    const QuitSignals quitSignals([] { Platform::Current().Quit(); });
+    const Subscription onQuit = Platform::Current().OnQuit.Subscribe([] { QCoreApplication::exit(); });
+    const FrameLoop frameLoop(application.GetEngine());
+    return QGuiApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setApplicationName("skarn");
+    QCoreApplication::setApplicationVersion(SKARN_VERSION);
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "skarn: %s\n", failure.what());
+        return 1;
+    }
+}
