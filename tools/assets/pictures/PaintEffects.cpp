@@ -134,11 +134,11 @@ QRgb Shaded(QRgb pixel, float amount)
     constexpr std::array<float, 3> LightGain{1.0f, 0.96f, 0.82f};
     const auto alpha = float(qAlpha(pixel));
     std::array<int, 3> color{qRed(pixel), qGreen(pixel), qBlue(pixel)};
-    // Dark paint takes less light, or it would turn grey.
-    const float headroom = std::min(alpha, 2.2f * float(qGray(pixel)) + 0.1f * alpha);
     for (size_t i = 0; i < color.size(); ++i) {
         const auto value = float(color[i]);
-        const float change = amount < 0 ? value * ShadeLoss[i] : std::max(headroom - value, 0.0f) * LightGain[i];
+        // Dark paint takes less light, and of its own hue, or it would turn grey.
+        const float fullyLit = std::min(alpha, 1.8f * value + 0.7f * float(qGray(pixel)));
+        const float change = amount < 0 ? value * ShadeLoss[i] : (fullyLit - value) * LightGain[i];
         color[i] = int(std::clamp(value + change * amount + 0.5f, 0.0f, alpha));
     }
     return qRgba(color[0], color[1], color[2], qAlpha(pixel));
