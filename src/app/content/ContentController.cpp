@@ -124,6 +124,9 @@ Routine ContentController::CheckDownload()
     const Async<bool> catalog = m_delivery.Initialize();
     co_await catalog;
     const bool wasServerAnswering = std::exchange(m_isServerAnswering, catalog.Result());
+    // A server that comes back need not change the reachability, which would otherwise fetch the configuration.
+    if (m_isServerAnswering && !wasServerAnswering)
+        RemoteConfigManager::Instance()->OnReachabilityChanged(true);
     const bool isComplete = m_delivery.GetDownloadSize(Labels) == 0;
     if (isComplete || (IsOnline() && !wasServerAnswering))
         UIManager::HideNoInternetPopup();

@@ -22,10 +22,10 @@ constexpr std::chrono::sys_seconds CalendarStart = std::chrono::sys_days(2026y /
 void ApplyChosenLanguage()
 {
     const QString code = qEnvironmentVariable("SKARN_LANGUAGE");
-    if (!code.isEmpty())
-        GameData::Instance()->SetLanguage(code == "uk" ? ELanguage::Ukr
-                : code == "ru"                         ? ELanguage::Rus
-                                                       : ELanguage::Eng);
+    if (code.isEmpty())
+        return;
+    GameData::Instance()->SetLanguage(LanguageOfCode(code.toStdString()));
+    GameManager::PrepareLanguage();
 }
 
 } // namespace

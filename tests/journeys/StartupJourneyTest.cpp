@@ -1,0 +1,109 @@
+#include "app/content/ContentController.h"
+#include "core/config/RemoteConfigManager.h"
+#include "core/save/GameData.h"
+#include "engine/Assets.h"
+#include "net/ServerManager.h"
+#include "platform/storage/Files.h"
+#include "sandbox/content/ContentService.h"
+#include "tests/support/journey/Journey.h"
+
+namespace Skarn {
+namespace {
+
+class StartupJourney : public Journey {
+protected:
+    void WaitForTheEndOfTheChain()
+    {
+        Require(
+            "the end of start-up", [] { return GameManager::Instance()->IsCarefulPopupShowed(); }, 60);
+    }
+
+    /// Every file that was published loads, byte for byte, from the download.
+    static void ExpectWholeContent()
+    {
+        const std::filesystem::path remote = Assets::ShareFolder() / "remote";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(remote / "models")) {
+            const std::string key = entry.path().lexically_relative(remote).string();
+            if (entry.is_regular_file())
+                ASSERT_TRUE(Files::Read(Assets::Find(key).value_or("")) == Files::Read(entry.path())) << key;
+        }
+    }
+
+    std::vector<ContentService::BundleRequest> downloads;
+    const Subscription noteDownloads = sandbox.Content().OnBundleRequested.Subscribe(
+        [this](const ContentService::BundleRequest& request) { downloads.push_back(request); });
+};
+
+TEST_F(StartupJourney, TheFirstLaunchDownloadsAndCautionsAndTheSecondDoesNeither)
+{
+    Launch();
+    Require("a full bar", [this] { return Play().Reads("100%"); });
+    Play().Screenshot("startup-loading");
+    EXPECT_EQ(GameData::Instance()->LaunchCount(), 0);
+
+    WaitForTheEndOfTheChain();
+    EXPECT_TRUE(ServerManager::IsReady());
+    EXPECT_TRUE(GameData::Instance()->VideoIsShown());
+    EXPECT_FALSE(GameData::Instance()->IsArMode());
+    ExpectWholeContent();
+    WaitFor(EPopupType::OneButtonPopup);
+    EXPECT_TRUE(Play().Reads("Mind your surroundings"));
+    EXPECT_EQ(GameData::Instance()->LastLaunchedVersion(), 0u);
+    Play().Tap("OneButtonPopup/button");
+    EXPECT_GT(GameData::Instance()->LastLaunchedVersion(), 0u);
+
+    downloads.clear();
+    Launch();
+    WaitForTheEndOfTheChain();
+    EXPECT_EQ(GameData::Instance()->LaunchCount(), 2);
+    EXPECT_TRUE(ServerManager::IsReady());
+    EXPECT_TRUE(downloads.empty());
+    EXPECT_FALSE(UIManager::IsPopupShow());
+}
+
+TEST_F(StartupJourney, ACutDownloadGoesOnWhereItStopped)
+{
+    sandbox.Content().CutNextBundleAfter(1000);
+    Launch();
+    Require("the content", ContentController::IsContentReady);
+
+    EXPECT_EQ(downloads.at(1).FileName, downloads.at(0).FileName);
+    EXPECT_EQ(downloads.at(1).FirstByte, 1000);
+    ExpectWholeContent();
+}
+
+TEST_F(StartupJourney, ACorruptBundleIsDownloadedAgain)
+{
+    sandbox.Content().CorruptNextBundle();
+    Launch();
+    Require("the content", ContentController::IsContentReady);
+
+    EXPECT_EQ(downloads.at(1).FileName, downloads.at(0).FileName);
+    EXPECT_EQ(downloads.at(1).FirstByte, 0);
+    ExpectWholeContent();
+}
+
+TEST_F(StartupJourney, OnlyTheFirstLaunchNeedsTheServer)
+{
+    sandbox.Content().SetRemoteValue("profile_name_max_length", 9);
+    sandbox.SetOffline(true);
+    Launch();
+    WaitFor(EPopupType::NoInternetPopup);
+    Play().Screenshot("startup-offline").Tap("NoInternetPopup/button");
+    WaitFor(EPopupType::NoInternetPopup);
+
+    sandbox.SetOffline(false);
+    WaitForTheEndOfTheChain();
+    EXPECT_FALSE(UIManager::IsPopupShow(EPopupType::NoInternetPopup));
+    Require("the login", ServerManager::IsReady);
+
+    sandbox.SetOffline(true);
+    Launch();
+    WaitForTheEndOfTheChain();
+    ExpectWholeContent();
+    EXPECT_FALSE(ServerManager::IsReady());
+    EXPECT_EQ(RemoteConfigManager::GetInt("profile_name_max_length"), 9);
+}
+
+} // namespace
+} // namespace Skarn
