@@ -6,7 +6,9 @@
 namespace Skarn {
 namespace {
 
-constexpr float FrameRate = 30;
+constexpr float ActionFrameRate = 30;
+constexpr float IdleFrameRate = 10;
+constexpr float LongestSwaySeconds = 3.3f;
 /// Capes, tails and wings answer to how far the body has moved in this time.
 constexpr float TrailSeconds = 0.14f;
 constexpr float FullTrailDistance = 60;
@@ -55,7 +57,8 @@ Frame Sample(const Figure& figure, const Motion& motion, float time, bool isIdle
     const QVector3D move = Channel(pose, "move");
     const float speed = (move - Channel(motion.At(time - TrailSeconds), "move")).length() / FullTrailDistance;
     const float trail = std::min({speed, 1.f, (motion.Duration() - time) / TrailSeconds});
-    const float sway = isIdle ? std::sin(2 * std::numbers::pi_v<float> * time / motion.Duration()) : 0;
+    const float sways = std::ceil(motion.Duration() / LongestSwaySeconds);
+    const float sway = isIdle ? std::sin(2 * std::numbers::pi_v<float> * sways * time / motion.Duration()) : 0;
 
     Frame frame{time, {}};
     for (const Joint& joint : figure.Bones().Joints()) {
@@ -78,12 +81,12 @@ Frame Sample(const Figure& figure, const Motion& motion, float time, bool isIdle
     return frame;
 }
 
-std::set<float> FrameTimes(const Motion& motion)
+std::set<float> FrameTimes(const Motion& motion, float frameRate)
 {
     std::set<float> times{motion.HitTime(), motion.Duration()};
-    for (int frame = 0; float(frame) < motion.Duration() * FrameRate; ++frame) {
-        const float time = float(frame) / FrameRate;
-        if (std::min(std::abs(time - motion.HitTime()), motion.Duration() - time) > 0.3f / FrameRate)
+    for (int frame = 0; float(frame) < motion.Duration() * frameRate; ++frame) {
+        const float time = float(frame) / frameRate;
+        if (std::min(std::abs(time - motion.HitTime()), motion.Duration() - time) > 0.3f / frameRate)
             times.insert(time);
     }
     return times;
@@ -103,8 +106,9 @@ std::vector<Clip> MakeClips(const Kit& kit, const Figure& figure)
         if (motionName.empty())
             continue;
         Clip clip{name, Motion(kit.Find("motion", motionName), style), {}};
-        for (float time : FrameTimes(clip.motion))
-            clip.frames.push_back(Sample(figure, clip.motion, time, name == "idle"));
+        const bool isIdle = name == "idle";
+        for (float time : FrameTimes(clip.motion, isIdle ? IdleFrameRate : ActionFrameRate))
+            clip.frames.push_back(Sample(figure, clip.motion, time, isIdle));
         clips.push_back(std::move(clip));
     }
     return clips;
