@@ -51,7 +51,7 @@ endfunction()
 # Subfolders only order the sources: within its module, every QML file goes by its base name.
 function(skarn_qml_module target uri folder sources)
     skarn_glob(qmlFiles ${folder} "" qml)
-    skarn_glob(shaders ${folder} "" vert frag)
+    skarn_glob(shaders ${folder} "" vert frag svg)
     foreach(file IN LISTS qmlFiles shaders)
         cmake_path(GET file FILENAME alias)
         set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})

@@ -1,0 +1,337 @@
+#include "engine/scene/GltfReader.h"
+
+#include <tiny_gltf.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <stdexcept>
+#include <tuple>
+
+namespace Skarn {
+
+namespace {
+
+void Require(bool condition, const char* problem)
+{
+    if (!condition)
+        throw std::runtime_error(problem);
+}
+
+template <typename T>
+const T& At(const std::vector<T>& list, int index)
+{
+    Require(index >= 0 && static_cast<size_t>(index) < list.size(), "an index is out of range");
+    return list[static_cast<size_t>(index)];
+}
+
+template <typename T>
+float ReadNumber(const unsigned char* bytes, bool normalized)
+{
+    T value;
+    std::memcpy(&value, bytes, sizeof value);
+    const auto number = static_cast<float>(value);
+    return normalized ? number / static_cast<float>(std::numeric_limits<T>::max()) : number;
+}
+
+/// A bounds-checked view of an accessor's elements. An absent accessor has none.
+class Accessor {
+public:
+    Accessor(const tinygltf::Model& file, int index)
+    {
+        if (index < 0)
+            return;
+        m_accessor = &At(file.accessors, index);
+        const auto& view = At(file.bufferViews, m_accessor->bufferView);
+        const auto& data = At(file.buffers, view.buffer).data;
+        const int stride = m_accessor->ByteStride(view);
+        Require(stride > 0, "an accessor has an unknown layout");
+        m_stride = static_cast<size_t>(stride);
+        m_width = static_cast<size_t>(tinygltf::GetNumComponentsInType(static_cast<uint32_t>(m_accessor->type)));
+        m_size = static_cast<size_t>(
+            tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(m_accessor->componentType)));
+
+        const char* outside = "an accessor lies outside its buffer";
+        Require(std::max({view.byteOffset, m_accessor->byteOffset, Count()}) <= data.size(), outside);
+        const size_t start = view.byteOffset + m_accessor->byteOffset;
+        Require(Count() > 0 && start + (Count() - 1) * m_stride + m_width * m_size <= data.size(), outside);
+        m_bytes = data.data() + start;
+    }
+
+    size_t Count() const { return m_accessor ? m_accessor->count : 0; }
+
+    /// The element's components; those that the file lacks keep their value from `result`.
+    template <size_t N>
+    std::array<float, N> Read(size_t element, std::array<float, N> result = {}) const
+    {
+        if (element >= Count())
+            return result;
+        for (size_t i = 0; i < std::min(N, m_width); ++i)
+            result[i] = Component(m_bytes + element * m_stride + i * m_size);
+        return result;
+    }
+
+    size_t ReadIndex(size_t element, size_t component, size_t limit) const
+    {
+        const float index = Read<4>(element)[component];
+        Require(index >= 0 && index < static_cast<float>(limit), "a vertex or joint index is out of range");
+        return static_cast<size_t>(index);
+    }
+
+private:
+    float Component(const unsigned char* bytes) const
+    {
+        switch (m_accessor->componentType) {
+        case TINYGLTF_COMPONENT_TYPE_FLOAT:
+            return ReadNumber<float>(bytes, false);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+            return ReadNumber<uint32_t>(bytes, false);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+            return ReadNumber<uint16_t>(bytes, m_accessor->normalized);
+        case TINYGLTF_COMPONENT_TYPE_SHORT:
+            return ReadNumber<int16_t>(bytes, m_accessor->normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            return ReadNumber<uint8_t>(bytes, m_accessor->normalized);
+        case TINYGLTF_COMPONENT_TYPE_BYTE:
+            return ReadNumber<int8_t>(bytes, m_accessor->normalized);
+        default:
+            throw std::runtime_error("an accessor has an unknown number type");
+        }
+    }
+
+    const tinygltf::Accessor* m_accessor = nullptr;
+    const unsigned char* m_bytes = nullptr;
+    size_t m_stride = 0;
+    size_t m_width = 0;
+    size_t m_size = 0;
+};
+
+template <size_t N>
+std::array<float, N> Floats(const std::vector<double>& numbers, std::array<float, N> result)
+{
+    if (numbers.size() == N)
+        std::transform(numbers.begin(), numbers.end(), result.begin(), [](double n) { return static_cast<float>(n); });
+    return result;
+}
+
+QVector3D Vector(std::array<float, 3> v)
+{
+    return {v[0], v[1], v[2]};
+}
+
+NodePose RestPose(const tinygltf::Node& node)
+{
+    if (node.matrix.empty()) {
+        const auto q = Floats<4>(node.rotation, {0, 0, 0, 1});
+        return {Vector(Floats<3>(node.translation, {})), QQuaternion(q[3], q[0], q[1], q[2]),
+            Vector(Floats<3>(node.scale, {1, 1, 1}))};
+    }
+    const QMatrix4x4 matrix(Floats<16>(node.matrix, {}).data(), 4, 4);
+    const QVector3D x = matrix.column(0).toVector3D();
+    const QVector3D y = matrix.column(1).toVector3D();
+    const QVector3D z = matrix.column(2).toVector3D();
+    return {matrix.column(3).toVector3D(), QQuaternion::fromAxes(x.normalized(), y.normalized(), z.normalized()),
+        {x.length(), y.length(), z.length()}};
+}
+
+/// Flattens a parsed file into ModelData.
+class Converter {
+public:
+    explicit Converter(const tinygltf::Model& file)
+        : m_file(file)
+    {
+    }
+
+    ModelData Convert()
+    {
+        AddNodes();
+        for (const auto& [source, node] : m_nodes)
+            AddMesh(At(m_file.nodes, source), node);
+        for (const auto& animation : m_file.animations)
+            AddClip(animation);
+        return std::move(m_model);
+    }
+
+private:
+    void AddNodes()
+    {
+        std::vector<std::pair<int, int>> pending;
+        for (const int root : At(m_file.scenes, std::max(m_file.defaultScene, 0)).nodes)
+            pending.emplace_back(root, -1);
+        while (!pending.empty()) {
+            const auto [source, parent] = pending.back();
+            pending.pop_back();
+            const tinygltf::Node& node = At(m_file.nodes, source);
+            Require(m_nodes.emplace(source, m_model.nodes.size()).second, "the nodes are not a tree");
+            for (const int child : node.children)
+                pending.emplace_back(child, static_cast<int>(m_model.nodes.size()));
+            m_model.nodes.push_back({node.name, parent});
+            m_model.restPose.push_back(RestPose(node));
+        }
+    }
+
+    size_t NodeIndex(int source) const
+    {
+        const auto node = m_nodes.find(source);
+        Require(node != m_nodes.end(), "a node is not in the scene");
+        return node->second;
+    }
+
+    void AddMesh(const tinygltf::Node& source, size_t node)
+    {
+        if (source.mesh < 0)
+            return;
+        const size_t firstJoint = m_model.joints.size();
+        if (source.skin < 0)
+            m_model.joints.push_back({node, {}});
+        else
+            AddJoints(At(m_file.skins, source.skin));
+        for (const auto& primitive : At(m_file.meshes, source.mesh).primitives) {
+            if (primitive.mode == TINYGLTF_MODE_TRIANGLES)
+                AddPrimitive(primitive, firstJoint);
+        }
+    }
+
+    void AddJoints(const tinygltf::Skin& skin)
+    {
+        const Accessor matrices(m_file, skin.inverseBindMatrices);
+        for (size_t i = 0; i < skin.joints.size(); ++i) {
+            const QMatrix4x4 inverseBind
+                = i < matrices.Count() ? QMatrix4x4(matrices.Read<16>(i).data(), 4, 4) : QMatrix4x4();
+            m_model.joints.push_back({NodeIndex(skin.joints[i]), inverseBind});
+        }
+    }
+
+    ModelBatch& BatchFor(const tinygltf::Material& material)
+    {
+        const int texture = material.pbrMetallicRoughness.baseColorTexture.index;
+        const bool blended = material.alphaMode == "BLEND";
+        const auto [entry, isNew]
+            = m_batches.emplace(std::tuple(texture, blended, material.doubleSided), m_model.batches.size());
+        if (isNew) {
+            ModelBatch& batch = m_model.batches.emplace_back();
+            batch.blended = blended;
+            batch.doubleSided = material.doubleSided;
+            if (texture >= 0) {
+                const auto& bytes = At(m_file.images, At(m_file.textures, texture).source).image;
+                batch.texture = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()));
+                batch.texture.convertTo(QImage::Format_RGBA8888);
+            }
+        }
+        return m_model.batches[entry->second];
+    }
+
+    void AddPrimitive(const tinygltf::Primitive& primitive, size_t firstJoint)
+    {
+        const auto attribute = [&](const char* name) {
+            const auto found = primitive.attributes.find(name);
+            return Accessor(m_file, found == primitive.attributes.end() ? -1 : found->second);
+        };
+        const Accessor positions = attribute("POSITION");
+        const Accessor normals = attribute("NORMAL");
+        const Accessor uvs = attribute("TEXCOORD_0");
+        const Accessor colors = attribute("COLOR_0");
+        const Accessor joints = attribute("JOINTS_0");
+        const Accessor weights = attribute("WEIGHTS_0");
+
+        const auto material = primitive.material < 0 ? tinygltf::Material() : At(m_file.materials, primitive.material);
+        const auto baseColor = Floats<4>(material.pbrMetallicRoughness.baseColorFactor, {1, 1, 1, 1});
+        const auto emissive = Floats<3>(material.emissiveFactor, {});
+        const float gloss = 1 - static_cast<float>(material.pbrMetallicRoughness.roughnessFactor);
+        const float unlit = material.extensions.contains("KHR_materials_unlit")
+            ? 1
+            : std::max({emissive[0], emissive[1], emissive[2]});
+
+        ModelBatch& batch = BatchFor(material);
+        const size_t firstVertex = batch.vertices.size();
+        for (size_t i = 0; i < positions.Count(); ++i) {
+            ModelVertex& vertex = batch.vertices.emplace_back();
+            vertex.position = positions.Read<3>(i);
+            m_model.height = std::max(m_model.height, vertex.position[1]);
+            vertex.normal = normals.Read(i, vertex.normal);
+            vertex.uv = uvs.Read<2>(i);
+            vertex.color = colors.Read(i, vertex.color);
+            vertex.finish = {gloss, unlit};
+            vertex.weights = weights.Read(i, vertex.weights);
+            for (size_t c = 0; c < 4; ++c) {
+                vertex.color[c] *= baseColor[c];
+                const size_t joint = joints.ReadIndex(i, c, m_model.joints.size() - firstJoint);
+                vertex.joints[c] = static_cast<int32_t>(firstJoint + joint);
+            }
+        }
+
+        const Accessor indices(m_file, primitive.indices);
+        const size_t corners = indices.Count() > 0 ? indices.Count() : positions.Count();
+        Require(corners % 3 == 0, "a triangle is incomplete");
+        for (size_t i = 0; i < corners; ++i) {
+            const size_t index = indices.Count() > 0 ? indices.ReadIndex(i, 0, positions.Count()) : i;
+            batch.indices.push_back(static_cast<uint32_t>(firstVertex + index));
+        }
+    }
+
+    void AddClip(const tinygltf::Animation& animation)
+    {
+        using Path = AnimationClip::Path;
+        const std::map<std::string, Path> paths{
+            {"translation", Path::Position}, {"rotation", Path::Rotation}, {"scale", Path::Scale}};
+
+        AnimationClip& clip = m_model.clips.emplace_back();
+        clip.name = animation.name;
+        for (const auto& channel : animation.channels) {
+            const auto path = paths.find(channel.target_path);
+            if (path == paths.end())
+                continue;
+            const auto& sampler = At(animation.samplers, channel.sampler);
+            const Accessor times(m_file, sampler.input);
+            const Accessor values(m_file, sampler.output);
+            // A spline key is a value between two tangents; the values alone are played as straight segments.
+            const size_t perKey = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
+            Require(times.Count() > 0 && values.Count() == times.Count() * perKey, "a track's keys do not match");
+
+            AnimationClip::Track& track = clip.tracks.emplace_back();
+            track.node = NodeIndex(channel.target_node);
+            track.path = path->second;
+            track.stepped = sampler.interpolation == "STEP";
+            for (size_t i = 0; i < times.Count(); ++i) {
+                const auto value = values.Read<4>(i * perKey + perKey / 2);
+                track.times.push_back(times.Read<1>(i)[0]);
+                track.values.emplace_back(value[0], value[1], value[2], value[3]);
+            }
+            Require(std::is_sorted(track.times.begin(), track.times.end()), "a track's keys are out of order");
+            clip.length = std::max(clip.length, track.times.back());
+        }
+    }
+
+    const tinygltf::Model& m_file;
+    ModelData m_model;
+    std::map<int, size_t> m_nodes;
+    std::map<std::tuple<int, bool, bool>, size_t> m_batches;
+};
+
+bool KeepImageEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
+    int size, void*)
+{
+    image->image.assign(bytes, bytes + size);
+    return true;
+}
+
+} // namespace
+
+ModelData ReadGltf(const QByteArray& glb)
+{
+    tinygltf::TinyGLTF parser;
+    parser.SetImageLoader(KeepImageEncoded, nullptr);
+    // Without file callbacks a model cannot refer to other files of the device.
+    parser.SetFsCallbacks({});
+
+    tinygltf::Model file;
+    std::string error;
+    std::string warning;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(glb.constData());
+    if (!parser.LoadBinaryFromMemory(&file, &error, &warning, bytes, static_cast<unsigned>(glb.size())))
+        throw std::runtime_error(error);
+    return Converter(file).Convert();
+}
+
+} // namespace Skarn

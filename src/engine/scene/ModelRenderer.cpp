@@ -1,0 +1,57 @@
+#include "engine/scene/ModelRenderer.h"
+
+#include "engine/Time.h"
+#include "engine/scene/Animator.h"
+#include "engine/scene/SceneFrame.h"
+
+namespace Skarn {
+
+namespace {
+
+constexpr double FlashSeconds = 0.18;
+constexpr float FlashStrength = 0.8f;
+constexpr float ShadowOpacity = 0.55f;
+constexpr float ShadowLift = 0.012f;
+/// The soft edge lies outside the given radius.
+constexpr float ShadowSpread = 1.45f;
+
+} // namespace
+
+ModelRenderer::ModelRenderer(std::shared_ptr<const ModelData> data)
+    : m_data(std::move(data))
+{
+}
+
+void ModelRenderer::Flash()
+{
+    m_flashEnd = Time::Now() + FlashSeconds;
+}
+
+void ModelRenderer::AddTo(SceneFrame& frame) const
+{
+    if (m_progress <= 0)
+        return;
+
+    // Posed only when a picture is taken: frames that nobody draws cost nothing.
+    const Animator* animator = Object().GetComponent<Animator>();
+    const std::vector<QMatrix4x4> nodes = m_data->NodeMatrices(animator ? animator->Pose() : m_data->restPose);
+    const QMatrix4x4 world = Object().WorldMatrix();
+    const auto flash = static_cast<float>(std::max(0.0, m_flashEnd - Time::Now()) / FlashSeconds);
+
+    SceneFrame::Model model{m_data, {}, m_progress, flash * FlashStrength};
+    for (const ModelData::Joint& joint : m_data->joints)
+        model.joints.push_back(world * nodes[joint.node] * joint.inverseBind);
+    frame.models.push_back(std::move(model));
+}
+
+void BlobShadow::AddTo(SceneFrame& frame) const
+{
+    const ModelRenderer* model = Object().GetComponent<ModelRenderer>();
+    const float opacity = ShadowOpacity * (model ? std::clamp(model->Progress(), 0.0f, 1.0f) : 1);
+    const QMatrix4x4 world = Object().WorldMatrix();
+    const float reach = m_radius * ShadowSpread;
+    frame.shadows.push_back({SpriteShape::Shadow, world.map(QVector3D(0, ShadowLift, 0)), world.mapVector({reach, 0, 0}),
+        world.mapVector({0, 0, reach}), QColor::fromRgbF(0, 0, 0, opacity)});
+}
+
+} // namespace Skarn

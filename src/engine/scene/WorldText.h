@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/SceneFrame.h"
+#include "engine/scene/Stage.h"
+
+namespace Skarn {
+
+/// An outlined text at its object's place. It is drawn upright, over the 3D picture.
+class WorldText : public SceneElement {
+public:
+    std::string text;
+    TextStyle style;
+    /// Of one line, at scale 1.
+    float height = 0.3f;
+    float opacity = 1;
+    /// A higher one is drawn over a lower one.
+    int order = 0;
+
+private:
+    void AddTo(SceneFrame& frame) const override
+    {
+        const float worldHeight = Object().WorldMatrix().mapVector({0, height, 0}).length();
+        if (!text.empty() && opacity > 0)
+            frame.texts.push_back({text, style, Object().Position(), worldHeight, opacity, order});
+    }
+};
+
+} // namespace Skarn

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/SceneFrame.h"
+
+#include <QQuick3DGeometry>
+#include <QQuick3DTextureData>
+
+class QQmlComponent;
+
+namespace Skarn {
+
+/// A Quick 3D model that draws one batch of any model. Nodes are kept and used again, so their number stays small.
+class ModelNode {
+public:
+    /// `component` is a ModelSurface; `scene` owns what is made of it.
+    ModelNode(QQmlComponent& component, QQuick3DObject& scene);
+
+    bool Holds(const ModelBatch& batch) const { return m_batch == &batch; }
+    void Show(const SceneFrame& frame, const SceneFrame::Model& model, const ModelBatch& batch);
+    void Hide();
+
+private:
+    void Upload(const ModelBatch& batch);
+
+    QQuick3DGeometry* m_geometry = new QQuick3DGeometry;
+    QQuick3DTextureData* m_joints = new QQuick3DTextureData;
+    QQuick3DTextureData* m_baseMap = new QQuick3DTextureData;
+    QQuick3DObject* m_node = nullptr;
+    QObject* m_material = nullptr;
+    std::shared_ptr<const ModelData> m_model;
+    const ModelBatch* m_batch = nullptr;
+};
+
+} // namespace Skarn

@@ -1,0 +1,10 @@
+VARYING vec4 vColor;
+VARYING vec3 vUvCover;
+
+// Premultiplied, so that covering and glowing sprites share one draw call: a glow just leaves alpha low.
+void MAIN()
+{
+    vec2 shape = texture(atlas, vUvCover.xy).rg;
+    vec3 color = vColor.rgb * (shape.r - shape.g) + vec3(shape.g);
+    FRAGCOLOR = vec4(color, shape.r * vUvCover.z) * vColor.a;
+}

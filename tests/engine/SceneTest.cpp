@@ -1,0 +1,221 @@
+#include "engine/Assets.h"
+#include "engine/scene/Animator.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/GltfReader.h"
+#include "engine/scene/Light.h"
+#include "engine/scene/ModelRenderer.h"
+#include "engine/scene/ParticleRecipe.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/SceneLibrary.h"
+#include "engine/scene/WorldText.h"
+#include "engine/scene/render/SceneMirror.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/SampleMedia.h"
+
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace Skarn {
+namespace {
+
+class Scene : public EngineTest {
+protected:
+    ParticleSystem& Particles(const char* recipe)
+    {
+        return Spawn<ParticleSystem>(std::make_shared<ParticleRecipe>(ParticleRecipe::Parse(recipe)));
+    }
+
+    float BoneX() const
+    {
+        const auto bone = std::ranges::find(square->nodes, "bone", &ModelData::Node::name);
+        return animator.Pose()[size_t(bone - square->nodes.begin())].position.x();
+    }
+
+    SharedModel square = std::make_shared<ModelData>(ReadGltf(MakeSquareModel()));
+    ModelRenderer& model = Spawn<ModelRenderer>(square);
+    Animator& animator = model.Object().AddComponent<Animator>(square);
+};
+
+TEST_F(Scene, MalformedModelsAreRefused)
+{
+    const std::pair<const char*, const char*> faults[]{
+        {"/accessors/0/count", "400"},
+        {"/accessors/0/count", "3"},
+        {"/accessors/0/byteOffset", "18446744073709551600"},
+        {"/accessors/2/count", "1"},
+        {"/skins/0/joints", "[1]"},
+        {"/skins/0/joints", "[1, 9]"},
+        {"/nodes/1/children", "[1]"},
+        {"/animations/0/channels/0/sampler", "5"},
+        {"/buffers/0", R"({"byteLength": 132, "uri": "/etc/passwd"})"},
+    };
+    for (const auto& [path, value] : faults) {
+        const std::string patch = fmt::format(R"([{{"op": "replace", "path": "{}", "value": {}}}])", path, value);
+        EXPECT_THROW(ReadGltf(MakeSquareModel(patch)), std::runtime_error) << patch;
+    }
+    EXPECT_THROW(ReadGltf(MakeSquareModel().chopped(40)), std::runtime_error);
+}
+
+TEST_F(Scene, ModelIsLoadedOnceAndAFailureIsTriedAgain)
+{
+    const ScratchAssets assets;
+    const auto missing = SceneLibrary::LoadModel("square.glb");
+    ASSERT_TRUE(StepUntil([&] { return missing.IsDone(); }));
+    EXPECT_FALSE(missing.Succeeded());
+
+    assets.Add("square.glb", MakeSquareModel());
+    const auto first = SceneLibrary::LoadModel("square.glb");
+    ASSERT_TRUE(StepUntil([&] { return first.Succeeded(); }));
+    EXPECT_EQ(SceneLibrary::LoadModel("square.glb").Result(), first.Result());
+    SceneLibrary::LoadModel("outlives-the-engine.glb");
+}
+
+TEST_F(Scene, TriggerPlaysOnceAndFadesBackToIdle)
+{
+    animator.AddState("Step", "step");
+    animator.SetTrigger("Step");
+    StepSeconds(0.5f);
+    EXPECT_NEAR(BoneX(), 1, 0.01);
+
+    StepSeconds(0.55f);
+    EXPECT_EQ(animator.CurrentState(), Animator::IdleState);
+    EXPECT_GT(BoneX(), 0.5);
+    StepSeconds(0.2f);
+    EXPECT_EQ(BoneX(), 0);
+}
+
+TEST_F(Scene, BoolHoldsItsLastPoseAgainstTriggers)
+{
+    animator.AddState("Death", "step");
+    animator.AddState("Wave", "idle");
+    animator.SetBool("Death", true);
+    animator.Play("Death", 0.75f);
+    EXPECT_FLOAT_EQ(BoneX(), 1.5);
+
+    animator.SetTrigger("Wave");
+    StepSeconds(3);
+    EXPECT_FLOAT_EQ(BoneX(), 2);
+    animator.SetBool("Death", false);
+    EXPECT_EQ(animator.CurrentState(), Animator::IdleState);
+}
+
+TEST_F(Scene, AnimationEventFiresOncePerLoop)
+{
+    std::map<std::string, int> fired;
+    const auto counting = animator.OnEvent.Subscribe([&](const std::string& name) { ++fired[name]; });
+    animator.AddEvent(Animator::IdleState, 0, "start");
+    animator.AddEvent(Animator::IdleState, 0.9f, "late");
+    for (int i = 0; i < 9; ++i)
+        engine.Step(0.37f);
+
+    EXPECT_EQ(fired["start"], 4);
+    EXPECT_EQ(fired["late"], 3);
+}
+
+TEST_F(Scene, ParticlesFollowTheirRecipeWhateverTheFrameRate)
+{
+    auto& once = Particles(R"({"emitters": [{"burst": 3, "delay": 0.5, "rate": 10, "duration": 1.05, "life": 5}]})");
+    auto& loop = Particles(R"({"loop": true, "emitters": [{"rate": 10, "life": 1}]})");
+    once.Play();
+    loop.Play();
+    StepSeconds(0.4f);
+    EXPECT_EQ(once.ParticleCount(), 0u);
+    engine.Step(0.8f);
+    StepSeconds(2.05f);
+    EXPECT_EQ(once.ParticleCount(), 13u);
+    EXPECT_FALSE(once.IsEmitting());
+    EXPECT_EQ(loop.ParticleCount(), 10u);
+
+    loop.Stop();
+    EXPECT_TRUE(loop.IsPlaying());
+    StepSeconds(1);
+    EXPECT_FALSE(loop.IsPlaying());
+}
+
+TEST_F(Scene, EveryShippedEffectEmitsAndUnknownMembersAreRefused)
+{
+    for (const auto& file : std::filesystem::directory_iterator(Assets::ContentFolder() / "effects")) {
+        auto& effect = ParticleSystem::Create(file.path().stem(), model.Object());
+        effect.Play();
+        EXPECT_TRUE(StepUntil([&] { return effect.ParticleCount() > 0; }, 1)) << file.path();
+        effect.Object().Destroy();
+    }
+    EXPECT_TRUE(loggedErrors.empty());
+    EXPECT_ANY_THROW(ParticleRecipe::Parse(R"({"emitters": [{"brust": 3}]})"));
+}
+
+TEST_F(Scene, StageIsApartFromTheWorld)
+{
+    auto& stage = Spawn<Stage>();
+    stage.AddChild<Camera>("Camera");
+    stage.AddChild<ModelRenderer>("A", square);
+    stage.AddChild<ModelRenderer>("B", square);
+    stage.AddChild<ModelRenderer>("Hidden", square).Object().SetActive(false);
+    EXPECT_EQ(CaptureStage(&stage, 1).models.size(), 2u);
+    EXPECT_EQ(CaptureStage(nullptr, 1).models.size(), 0u);
+
+    Spawn<Camera>();
+    EXPECT_EQ(CaptureStage(nullptr, 1).models.size(), 1u);
+}
+
+TEST_F(Scene, DrawsAnAnimatedModelWithParticlesAndText)
+{
+    auto& camera = Spawn<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 3;
+    camera.Object().SetLocalPosition({0, 0, 5});
+    Light::AddStudioRig(camera.Object());
+    Particles(R"({"color": "#00ff00", "emitters": [{"sprite": "shadow", "burst": 1, "offset": [-2, -2, 0], "life": 99}]})")
+        .Play();
+    auto& caption = Spawn<WorldText>();
+    caption.text = "I";
+    caption.height = 2;
+    caption.style.color = Qt::blue;
+    caption.Object().SetLocalPosition({-2, 2, 0});
+
+    QQmlEngine qml;
+    qml.addImportPath(":/");
+    QQmlComponent component(&qml);
+    component.setData(R"(import QtQuick; import Skarn.Engine
+        Window { width: 300; height: 300; color: "black"; visible: true; SceneView { anchors.fill: parent } })", {});
+    const std::unique_ptr<QObject> root(component.create());
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    // Which channel dominates at a place of the world; '-' for black.
+    const auto colorsAt = [&](std::initializer_list<QPointF> places) {
+        StepFrames();
+        const QImage picture = window->grabWindow();
+        std::string seen;
+        for (const QPointF place : places) {
+            const QColor pixel = picture.pixelColor(150 + int(place.x() * 50), 150 - int(place.y() * 50));
+            const std::array channels{60, pixel.red(), pixel.green(), pixel.blue()};
+            seen += "-rgb"[std::ranges::max_element(channels) - channels.begin()];
+        }
+        return seen;
+    };
+    EXPECT_EQ(colorsAt({{0, 0.5}, {2, 0.5}, {-2, -2}, {-2, 2}}), "r-gb");
+
+    animator.AddState("Step", "step");
+    animator.SetBool("Step", true);
+    StepSeconds(1);
+    EXPECT_EQ(colorsAt({{0, 0.5}, {2, 0.1}, {2, 0.95}}), "-rr");
+    model.SetProgress(0.5f);
+    EXPECT_EQ(colorsAt({{2, 0.1}, {2, 0.95}}), "r-");
+
+    // Models come and go with every battle; what draws them must not pile up.
+    model.Object().Destroy();
+    const auto* scene = window->findChild<SceneMirror*>()->property("scene").value<QObject*>();
+    const auto objectCount = scene->findChildren<QObject*>().size();
+    for (int battle = 0; battle < 50; ++battle) {
+        auto& fighter = Spawn<ModelRenderer>(std::make_shared<ModelData>(*square));
+        ASSERT_EQ(colorsAt({{0, 0.5}, {2, 0.1}}), "r-");
+        fighter.Object().Destroy();
+    }
+    EXPECT_EQ(scene->findChildren<QObject*>().size(), objectCount);
+}
+
+} // namespace
+} // namespace Skarn
