@@ -166,7 +166,8 @@ TEST_F(Scene, DrawsAnAnimatedModelWithParticlesAndText)
     camera.orthographicSize = 3;
     camera.Object().SetLocalPosition({0, 0, 5});
     Light::AddStudioRig(camera.Object());
-    Particles(R"({"color": "#00ff00", "emitters": [{"sprite": "shadow", "burst": 1, "offset": [-2, -2, 0], "life": 99}]})")
+    Particles(
+        R"({"color": "#00ff00", "emitters": [{"sprite": "shadow", "burst": 1, "offset": [-2, -2, 0], "life": 99}]})")
         .Play();
     auto& caption = Spawn<WorldText>();
     caption.text = "I";
@@ -178,7 +179,8 @@ TEST_F(Scene, DrawsAnAnimatedModelWithParticlesAndText)
     qml.addImportPath(":/");
     QQmlComponent component(&qml);
     component.setData(R"(import QtQuick; import Skarn.Engine
-        Window { width: 300; height: 300; color: "black"; visible: true; SceneView { anchors.fill: parent } })", {});
+        Window { width: 300; height: 300; color: "black"; visible: true; SceneView { anchors.fill: parent } })",
+        {});
     const std::unique_ptr<QObject> root(component.create());
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     ASSERT_TRUE(window) << component.errorString().toStdString();

@@ -37,8 +37,10 @@ void ScratchAssets::Add(const std::string& key, const QByteArray& content) const
 
 QByteArray MakeWav(const std::vector<int16_t>& samples, uint32_t sampleRate)
 {
-    const QByteArray format = Pack<uint16_t>({1, 1}) + Pack<uint32_t>({sampleRate, sampleRate * 2}) + Pack<uint16_t>({2, 16});
-    const QByteArray body = "WAVEfmt " + Size(format.size()) + format + "data" + Size(Pack(samples).size()) + Pack(samples);
+    const QByteArray format =
+        Pack<uint16_t>({1, 1}) + Pack<uint32_t>({sampleRate, sampleRate * 2}) + Pack<uint16_t>({2, 16});
+    const QByteArray body =
+        "WAVEfmt " + Size(format.size()) + format + "data" + Size(Pack(samples).size()) + Pack(samples);
     return "RIFF" + Size(body.size()) + body;
 }
 

@@ -7,7 +7,8 @@
 namespace Skarn {
 
 SoundManager::SoundManager()
-    : SoundManager(FromJsonText<SoundSettings>(Files::Read(Assets::ContentFolder() / "tables/sounds.json").value_or("")))
+    : SoundManager(
+        FromJsonText<SoundSettings>(Files::Read(Assets::ContentFolder() / "tables/sounds.json").value_or("")))
 {
 }
 

@@ -44,7 +44,8 @@ struct SoundSettings {
     void MapJson(JsonMapper& json);
 
     std::string GetSfxName(ESfxType sfxType) const;
-    std::string GetCharActionSfxName(std::string_view charId, ECharacterActionSfxType sfxActionType, bool isLegend) const;
+    std::string GetCharActionSfxName(
+        std::string_view charId, ECharacterActionSfxType sfxActionType, bool isLegend) const;
     std::string GetBoostActionSfxName(std::string_view boostId, EBoosterActionSfxType sfxActionType) const;
 
     std::vector<std::string> playlist;

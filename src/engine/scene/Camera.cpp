@@ -26,7 +26,8 @@ QMatrix4x4 Camera::Projection() const
         return customProjection(m_aspect);
 
     const float opening = std::max(1.0f, narrowestAspect / m_aspect);
-    const float top = opening * (orthographic ? orthographicSize : nearClip * std::tan(qDegreesToRadians(fieldOfView) / 2));
+    const float top =
+        opening * (orthographic ? orthographicSize : nearClip * std::tan(qDegreesToRadians(fieldOfView) / 2));
     const float right = top * m_aspect;
     QMatrix4x4 projection;
     if (orthographic)

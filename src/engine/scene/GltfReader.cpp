@@ -49,8 +49,8 @@ public:
         Require(stride > 0, "an accessor has an unknown layout");
         m_stride = static_cast<size_t>(stride);
         m_width = static_cast<size_t>(tinygltf::GetNumComponentsInType(static_cast<uint32_t>(m_accessor->type)));
-        m_size = static_cast<size_t>(
-            tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(m_accessor->componentType)));
+        m_size =
+            static_cast<size_t>(tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(m_accessor->componentType)));
 
         const char* outside = "an accessor lies outside its buffer";
         Require(std::max({view.byteOffset, m_accessor->byteOffset, Count()}) <= data.size(), outside);
@@ -197,8 +197,8 @@ private:
     {
         const Accessor matrices(m_file, skin.inverseBindMatrices);
         for (size_t i = 0; i < skin.joints.size(); ++i) {
-            const QMatrix4x4 inverseBind
-                = i < matrices.Count() ? QMatrix4x4(matrices.Read<16>(i).data(), 4, 4) : QMatrix4x4();
+            const QMatrix4x4 inverseBind =
+                i < matrices.Count() ? QMatrix4x4(matrices.Read<16>(i).data(), 4, 4) : QMatrix4x4();
             m_model.joints.push_back({NodeIndex(skin.joints[i]), inverseBind});
         }
     }
@@ -207,8 +207,8 @@ private:
     {
         const int texture = material.pbrMetallicRoughness.baseColorTexture.index;
         const bool blended = material.alphaMode == "BLEND";
-        const auto [entry, isNew]
-            = m_batches.emplace(std::tuple(texture, blended, material.doubleSided), m_model.batches.size());
+        const auto [entry, isNew] =
+            m_batches.emplace(std::tuple(texture, blended, material.doubleSided), m_model.batches.size());
         if (isNew) {
             ModelBatch& batch = m_model.batches.emplace_back();
             batch.blended = blended;
@@ -239,9 +239,8 @@ private:
         const auto baseColor = Floats<4>(material.pbrMetallicRoughness.baseColorFactor, {1, 1, 1, 1});
         const auto emissive = Floats<3>(material.emissiveFactor, {});
         const float gloss = 1 - static_cast<float>(material.pbrMetallicRoughness.roughnessFactor);
-        const float unlit = material.extensions.contains("KHR_materials_unlit")
-            ? 1
-            : std::max({emissive[0], emissive[1], emissive[2]});
+        const float unlit =
+            material.extensions.contains("KHR_materials_unlit") ? 1 : std::max({emissive[0], emissive[1], emissive[2]});
 
         ModelBatch& batch = BatchFor(material);
         const size_t firstVertex = batch.vertices.size();
@@ -309,8 +308,8 @@ private:
     std::map<std::tuple<int, bool, bool>, size_t> m_batches;
 };
 
-bool KeepImageEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
-    int size, void*)
+bool KeepImageEncoded(
+    tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes, int size, void*)
 {
     image->image.assign(bytes, bytes + size);
     return true;

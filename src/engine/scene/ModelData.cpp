@@ -8,7 +8,8 @@ namespace {
 
 QVector4D SampleTrack(const AnimationClip::Track& track, float time)
 {
-    const auto next = static_cast<size_t>(std::upper_bound(track.times.begin(), track.times.end(), time) - track.times.begin());
+    const auto next =
+        static_cast<size_t>(std::upper_bound(track.times.begin(), track.times.end(), time) - track.times.begin());
     if (next == 0)
         return track.values.front();
     if (next == track.times.size() || track.stepped)

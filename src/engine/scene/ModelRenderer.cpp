@@ -50,8 +50,8 @@ void BlobShadow::AddTo(SceneFrame& frame) const
     const float opacity = ShadowOpacity * (model ? std::clamp(model->Progress(), 0.0f, 1.0f) : 1);
     const QMatrix4x4 world = Object().WorldMatrix();
     const float reach = m_radius * ShadowSpread;
-    frame.shadows.push_back({SpriteShape::Shadow, world.map(QVector3D(0, ShadowLift, 0)), world.mapVector({reach, 0, 0}),
-        world.mapVector({0, 0, reach}), QColor::fromRgbF(0, 0, 0, opacity)});
+    frame.shadows.push_back({SpriteShape::Shadow, world.map(QVector3D(0, ShadowLift, 0)),
+        world.mapVector({reach, 0, 0}), world.mapVector({0, 0, reach}), QColor::fromRgbF(0, 0, 0, opacity)});
 }
 
 } // namespace Skarn

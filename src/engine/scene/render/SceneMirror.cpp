@@ -73,7 +73,8 @@ void SceneMirror::MirrorModels(const SceneFrame& frame)
     }
     for (const auto& [model, batch] : newcomers) {
         if (!showOnFreeNode(*model, *batch, false))
-            m_nodes.emplace_back(*m_modelComponent, *qobject_cast<QQuick3DObject*>(m_scene)).Show(frame, *model, *batch);
+            m_nodes.emplace_back(*m_modelComponent, *qobject_cast<QQuick3DObject*>(m_scene))
+                .Show(frame, *model, *batch);
     }
     for (size_t i = 0; i < isTaken.size(); ++i) {
         if (!isTaken[i])

@@ -57,8 +57,7 @@ void TextPlate::LayOut()
 
 void TextPlate::paint(QPainter* painter)
 {
-    const auto pen
-        = [](QColor color) { return QPen(color, OutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); };
+    const auto pen = [](QColor color) { return QPen(color, OutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); };
     painter->strokePath(m_glyphs.translated(0, UnderlayDrop), pen(m_style.underlayColor));
     painter->strokePath(m_glyphs, pen(m_style.outlineColor));
 
