@@ -67,7 +67,7 @@ CharactersSettings CharactersSettings::Read(const TableRow& fighters, const Tabl
         return LegendaryTransformVfxInfo{row.Text("fighter"), row.Text("effect"), row.InRange("delay", 0.0f)};
     });
     settings.longSuperSkills = skills.ReadRows("longEffects", [](const TableRow& row) {
-        return SuperSkillLongVfxInfo{row.Text("id"), row.Text("effect"), row.Get<bool>("scaled"), row.Color("color")};
+        return SuperSkillLongVfxInfo{row.Text("id"), row.Text("effect"), row.Get<bool>("scaled")};
     });
     for (const TableRow& row : skills.Rows("skills")) {
         if (row.Has("cooldown"))

@@ -54,7 +54,6 @@ struct SuperSkillLongVfxInfo {
     std::string longSkillId;
     std::string vfxTemplate;
     bool isScaled = false;
-    QColor color = Qt::white;
 };
 
 struct SuperSkillIconInfo {
