@@ -2,9 +2,13 @@
 
 #include "net/protocol/RoomTypes.h"
 #include "sandbox/Listener.h"
+#include "sandbox/accounts/Loot.h"
+#include "sandbox/accounts/PlayerObject.h"
 #include "sandbox/backend/BackendService.h"
 #include "sandbox/battle/BattleServices.h"
+#include "sandbox/cards/CardService.h"
 #include "sandbox/content/ContentService.h"
+#include "sandbox/service/AccountRequests.h"
 #include "sandbox/service/ServiceRoom.h"
 
 #include <QHttpServer>
@@ -13,9 +17,9 @@ namespace Skarn {
 
 Sandbox::Sandbox(SandboxOptions options)
     : m_context(std::move(options))
-    , m_serviceRoutes(std::make_unique<ServiceRoutes>())
     , m_http(std::make_unique<QHttpServer>())
     , m_content(std::make_unique<ContentService>(m_context.Options, *m_http))
+    , m_cards(std::make_unique<CardService>(m_context, *m_http))
     , m_backend(std::make_unique<BackendService>(m_context, *m_http))
 {
     auto listener = std::make_unique<Listener>();
@@ -33,10 +37,8 @@ Sandbox::~Sandbox() = default;
 /// Everything that the sandbox offers is plugged in here: HTTP routes, service requests and room types.
 void Sandbox::AddServices()
 {
-    Service().HandleService(
-        "refresh", [](ServiceRequest& request) { request.ReplyWithRefresh(EMessageType::Service); });
-    Rooms().Register(RoomTypes::SERVICE,
-        [this](RoomSetup setup) { return std::make_unique<ServiceRoom>(std::move(setup), Service()); });
+    AddAccountRequests(Service());
+    Rooms().Register(RoomTypes::SERVICE, [](RoomSetup setup) { return std::make_unique<ServiceRoom>(std::move(setup)); });
     AddBattleServices(Rooms(), Service());
 }
 
@@ -70,6 +72,32 @@ void Sandbox::SetOffline(bool isOffline)
     if (isOffline)
         m_backend->CloseConnections("Connection lost");
     m_listener->SetOffline(isOffline);
+}
+
+void Sandbox::Grant(const std::string& what, int count)
+{
+    const ContentTables& tables = m_context.Tables;
+    const auto& classes = tables.CharactersSettings().classFragments;
+    const bool isHero = tables.CharactersSettings().Find(what) != nullptr;
+    ChestData chest;
+    if (what == "coins")
+        chest.SetCoins(count);
+    else if (tables.GearsSettings().Find(what))
+        chest.Gear[what] = count;
+    else if (std::ranges::count(classes, what, &ClassFragmentInfo::ClassId) > 0)
+        chest.Shards[what] = count;
+    else if (!isHero)
+        throw std::invalid_argument("There is nothing to grant by the name " + what);
+
+    Accounts().EditAll([&](Account& account) {
+        Loot::Grant(tables, chest, account);
+        if (isHero)
+            account.Heroes[what].ScanCount += count;
+    });
+    for (const Room* room : Rooms().OfType(RoomTypes::SERVICE)) {
+        for (RoomPlayer* player : room->JoinedPlayers())
+            player->Send(EMessageType::Service, PlayerObject::Refresh(Accounts().Get(player->UserId()), m_context.Settings));
+    }
 }
 
 RoomDirectory& Sandbox::Rooms()

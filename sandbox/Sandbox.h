@@ -9,10 +9,10 @@ class QHttpServer;
 namespace Skarn {
 
 class BackendService;
+class CardService;
 class ContentService;
 class Listener;
 class RoomDirectory;
-class ServiceRoutes;
 
 /// Stands in for every hosted service, on one port. It needs a Qt event loop but no Engine, and its time moves only
 /// through Advance, so it runs as a program of its own or inside a test.
@@ -33,22 +33,26 @@ public:
     /// While offline, every connection is cut and new ones are turned away.
     void SetOffline(bool isOffline);
 
+    /// Gives "coins", a hero, a piece of gear, or the fragments of a class (by its id) to every account, present and
+    /// future. Open service sessions get a refresh. Throws std::invalid_argument for anything else.
+    void Grant(const std::string& what, int count = 1);
+
     SandboxContext& Context() { return m_context; }
     AccountStore& Accounts() { return m_context.Accounts; }
     SandboxFaults& Faults() { return m_context.Faults; }
     QHttpServer& Http() { return *m_http; }
     ContentService& Content() { return *m_content; }
     RoomDirectory& Rooms();
-    ServiceRoutes& Service() { return *m_serviceRoutes; }
+    ServiceRoutes& Service() { return m_context.Service; }
 
 private:
     void AddServices();
 
     SandboxContext m_context;
-    std::unique_ptr<ServiceRoutes> m_serviceRoutes;
     std::unique_ptr<QHttpServer> m_http;
     std::unique_ptr<ContentService> m_content;
     Listener* m_listener;
+    std::unique_ptr<CardService> m_cards;
     std::unique_ptr<BackendService> m_backend;
 };
 

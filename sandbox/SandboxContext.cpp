@@ -11,7 +11,7 @@ Account MakeStarterAccount(const StarterKit& kit, const ContentTables& tables)
     account.Gear = kit.Gear;
     for (const CharacterModelInfo& character : tables.CharactersSettings().characters) {
         if (character.isStarter)
-            account.Heroes[character.id] = {};
+            account.Heroes[character.id].ScanCount = 1; // As if its card had come with the game.
     }
     return account;
 }

@@ -8,6 +8,7 @@
 #include "sandbox/SandboxOptions.h"
 #include "sandbox/SandboxSettings.h"
 #include "sandbox/accounts/AccountStore.h"
+#include "sandbox/service/ServiceRoutes.h"
 
 #include <random>
 
@@ -27,6 +28,7 @@ struct SandboxContext {
     SandboxFaults Faults;
     SqlDatabase Database;
     AccountStore Accounts;
+    ServiceRoutes Service;
 };
 
 } // namespace Skarn

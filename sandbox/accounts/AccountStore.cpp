@@ -45,6 +45,15 @@ Account AccountStore::Edit(const std::string& userId, const std::function<void(A
     return account;
 }
 
+void AccountStore::EditAll(const std::function<void(Account&)>& change)
+{
+    auto starter = FromJsonText<Account>(m_starterRecord);
+    change(starter);
+    m_starterRecord = ToJsonText(starter);
+    for (const std::string& userId : UserIds())
+        Edit(userId, change);
+}
+
 std::vector<std::string> AccountStore::UserIds() const
 {
     std::vector<std::string> ids;

@@ -22,6 +22,8 @@ public:
     Account Get(const std::string& userId) const;
     /// Stores what `change` makes of the account, unless it throws, and returns the result.
     Account Edit(const std::string& userId, const std::function<void(Account&)>& change);
+    /// Changes every account, and what new ones begin with.
+    void EditAll(const std::function<void(Account&)>& change);
     /// The oldest first.
     std::vector<std::string> UserIds() const;
 

@@ -8,7 +8,7 @@
 #include "sandbox/battle/rooms/DungeonRoom.h"
 #include "sandbox/battle/rooms/TrainingRoom.h"
 #include "sandbox/rooms/RoomDirectory.h"
-#include "sandbox/service/ServiceRoom.h"
+#include "sandbox/service/ServiceRoutes.h"
 
 namespace Skarn {
 namespace {

@@ -71,6 +71,15 @@ void Room::Leave(RoomPlayer& player)
         CloseUnlessJoinedSoon();
 }
 
+void Room::Receive(RoomPlayer& player, const IncomingMessageData& message)
+{
+    // A card may be shown to whichever room the player is in.
+    if (message.Code == EMessageType::ActivateCard || message.Code == EMessageType::ValidateCards)
+        Context().Service.Serve(player, message);
+    else
+        OnMessage(player, message);
+}
+
 void Room::RunOrClose(const std::function<void()>& action)
 {
     if (m_isClosed)

@@ -46,7 +46,7 @@ public:
     // Called by the connections.
     void Join(RoomPlayer& player);
     void Leave(RoomPlayer& player);
-    void Receive(RoomPlayer& player, const IncomingMessageData& message) { OnMessage(player, message); }
+    void Receive(RoomPlayer& player, const IncomingMessageData& message);
 
 protected:
     virtual void OnJoined(RoomPlayer&) { }

@@ -73,6 +73,9 @@ public:
     /// Null when the cache has no readable profile of that user.
     std::unique_ptr<UserProfileObject> FindCachedProfile(const std::string& userId) const;
     void SaveProfile();
+    /// Has the owned cards validated and the cache refreshed soon, and tries until that has worked, also after a
+    /// restart. For whenever the server may have changed the account without the client hearing of it.
+    void RefreshUserData();
     void ProcessRefreshUserData(const FullServiceData& data);
 
     // Battles. A request for a match ends with exactly one of its callbacks.
@@ -117,11 +120,11 @@ private:
     void ScheduleRelogin();
 
     void InitializePlayerObject(DatabaseObject dbo, std::function<void(const DatabaseObject&)> onDone);
-    void RefreshUserData();
     void StartUserDataRefresh();
     void ValidateOwnedCards();
     void OnServiceMessage(const IncomingMessageData& message);
     void RetryUserDataRefresh();
+    void ScheduleUserDataRefresh(float delay);
     void UpdateFighters(const FightersData<FighterDataOverrided>& fighters);
     void UpdateLibraryGear(const LibraryGearMap& items);
 

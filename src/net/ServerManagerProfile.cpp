@@ -20,6 +20,7 @@ struct UserDataRefreshState {
     void MapJson(JsonMapper& json) { json("due", IsDue); }
 };
 
+constexpr float USER_DATA_DELAY_SECONDS = 1;
 constexpr float USER_DATA_RETRY_SECONDS = 10;
 
 } // namespace
@@ -96,7 +97,10 @@ void ServerManager::SaveProfile()
 
 void ServerManager::RefreshUserData()
 {
+    if (!m_localhost)
+        return;
     m_localhost->SetCache(UserDataRefreshState::KEY, UserDataRefreshState{true});
+    ScheduleUserDataRefresh(USER_DATA_DELAY_SECONDS);
 }
 
 void ServerManager::StartUserDataRefresh()
@@ -106,6 +110,7 @@ void ServerManager::StartUserDataRefresh()
         return;
 
     m_userDataRefresh = EUserDataRefresh::Fetching;
+    m_userDataRetry.Stop();
     if (m_currentBattle)
         RetryUserDataRefresh();
     else
@@ -147,8 +152,13 @@ void ServerManager::OnServiceMessage(const IncomingMessageData& message)
 void ServerManager::RetryUserDataRefresh()
 {
     m_userDataRefresh = EUserDataRefresh::Idle;
+    ScheduleUserDataRefresh(USER_DATA_RETRY_SECONDS);
+}
+
+void ServerManager::ScheduleUserDataRefresh(float delay)
+{
     m_userDataRetry.Stop();
-    m_userDataRetry = Delay(USER_DATA_RETRY_SECONDS, [this] { StartUserDataRefresh(); });
+    m_userDataRetry = Delay(delay, [this] { StartUserDataRefresh(); });
 }
 
 void ServerManager::ProcessRefreshUserData(const FullServiceData& data)

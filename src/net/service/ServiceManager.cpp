@@ -31,6 +31,12 @@ IMultiplayer& Rooms()
     return ServerManager::Instance()->Client()->Multiplayer();
 }
 
+bool ChangesPossessions(EMessageType type)
+{
+    using enum EMessageType;
+    return type == LevelUpFighter || type == BindGear || type == UnbindGear || type == ReforgeGear;
+}
+
 void PostRefresh(const Json& payload)
 {
     if (GameData* gameData = GameData::Instance()) {
@@ -186,6 +192,10 @@ void ServiceManager::TerminateInstance()
     Object().Destroy();
     RunContained([&] { SafeInvoke(levelUp.OnError, UpgradeResponceCodes::URC_BACKEND_FAILED); });
     onTerminated.Raise();
+
+    // The server may have served a request whose answer was lost.
+    if (!m_unansweredChanges.empty())
+        ServerManager::Instance()->RefreshUserData();
 }
 
 void ServiceManager::ForceRefreshPlayer()
@@ -233,6 +243,8 @@ bool ServiceManager::TransmitMessage(const BackendMessage& message, const std::s
         if (!m_session)
             throw std::runtime_error("There is no service session");
         m_session->Send(message);
+        if (const EMessageType type = MessageHelpers::GetCode(message); ChangesPossessions(type))
+            m_unansweredChanges.insert(type);
         return true;
     } catch (const std::runtime_error& failure) {
         Log::Error(Format("{0}. Caused exception: {1}", Object().Name(), failure.what()));
@@ -264,6 +276,7 @@ void ServiceManager::OnMessageReceived(const MessageInfo& record)
 
 void ServiceManager::Dispatch(const IncomingMessageData& message)
 {
+    m_unansweredChanges.erase(message.Code);
     if (message.Data.contains("refresh"))
         PostRefresh(message.Data);
 

@@ -6,6 +6,7 @@
 #include "net/protocol/ReliableMessageTransport.h"
 #include "net/timers/TimerHost.h"
 
+#include <set>
 #include <typeindex>
 
 namespace Skarn {
@@ -105,6 +106,8 @@ private:
     std::vector<Opener> m_openers;
     std::map<std::type_index, std::shared_ptr<void>> m_modules;
     LevelUpRequest m_levelUp;
+    /// The kinds of request that change the account and have been sent without an answer so far.
+    std::set<EMessageType> m_unansweredChanges;
     float m_idleTime = 0;
 };
 

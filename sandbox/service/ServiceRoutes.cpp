@@ -1,7 +1,8 @@
-#include "sandbox/service/ServiceRoom.h"
+#include "sandbox/service/ServiceRoutes.h"
 
 #include "sandbox/SandboxContext.h"
 #include "sandbox/accounts/PlayerObject.h"
+#include "sandbox/rooms/Room.h"
 
 namespace Skarn {
 
@@ -16,24 +17,19 @@ const ServiceRoutes::Handler& ServiceRoutes::Find(const IncomingMessageData& mes
     throw std::runtime_error("The service does not know this request");
 }
 
-ServiceRoom::ServiceRoom(RoomSetup setup, const ServiceRoutes& routes)
-    : Room(std::move(setup))
-    , m_routes(routes)
+void ServiceRoutes::Serve(RoomPlayer& player, const IncomingMessageData& message) const
 {
-}
-
-void ServiceRoom::OnMessage(RoomPlayer& player, const IncomingMessageData& message)
-{
-    const ServiceRoutes::Handler& handler = m_routes.Find(message);
+    SandboxContext& context = player.JoinedRoom().Context();
+    const Handler& handler = Find(message);
     std::vector<ServiceRequest::PendingReply> replies;
-    const Account account = Context().Accounts.Edit(player.UserId(), [&](Account& edited) {
-        ServiceRequest request(Context(), edited, message.Data);
+    const Account account = context.Accounts.Edit(player.UserId(), [&](Account& edited) {
+        ServiceRequest request(context, edited, message.Data);
         handler(request);
         replies = request.Replies();
     });
 
     for (const auto& reply : replies) {
-        Json payload = reply.HasRefresh ? PlayerObject::Refresh(account, Context().Settings) : Json::object();
+        Json payload = reply.HasRefresh ? PlayerObject::Refresh(account, context.Settings) : Json::object();
         if (reply.Payload.is_object())
             payload.update(reply.Payload);
         player.Send(reply.Type, payload);
