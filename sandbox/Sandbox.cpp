@@ -38,7 +38,8 @@ Sandbox::~Sandbox() = default;
 void Sandbox::AddServices()
 {
     AddAccountRequests(Service());
-    Rooms().Register(RoomTypes::SERVICE, [](RoomSetup setup) { return std::make_unique<ServiceRoom>(std::move(setup)); });
+    Rooms().Register(
+        RoomTypes::SERVICE, [](RoomSetup setup) { return std::make_unique<ServiceRoom>(std::move(setup)); });
     AddBattleServices(Rooms(), Service());
 }
 
@@ -96,7 +97,8 @@ void Sandbox::Grant(const std::string& what, int count)
     });
     for (const Room* room : Rooms().OfType(RoomTypes::SERVICE)) {
         for (RoomPlayer* player : room->JoinedPlayers())
-            player->Send(EMessageType::Service, PlayerObject::Refresh(Accounts().Get(player->UserId()), m_context.Settings));
+            player->Send(
+                EMessageType::Service, PlayerObject::Refresh(Accounts().Get(player->UserId()), m_context.Settings));
     }
 }
 

@@ -89,12 +89,14 @@ CardService::CardService(SandboxContext& context, QHttpServer& http)
     context.Database.Execute("CREATE TABLE IF NOT EXISTS Cards (CardId TEXT PRIMARY KEY, OwnerId TEXT NOT NULL)");
 
     http.route("/api/activate", QHttpServerRequest::Method::Post, [this](const QHttpServerRequest& request) {
-        return Respond(m_context, [&] { return Activate(FormField(request, "OwnerID"), FormField(request, "CardQR")); });
+        return Respond(
+            m_context, [&] { return Activate(FormField(request, "OwnerID"), FormField(request, "CardQR")); });
     });
-    http.route("/api/fetch/<arg>", QHttpServerRequest::Method::Get, [this](const QUrl&, const QHttpServerRequest& request) {
-        const QString ownerId = request.url().path().section('/', 3);
-        return Respond(m_context, [&] { return Fetch(ownerId.toStdString()); });
-    });
+    http.route(
+        "/api/fetch/<arg>", QHttpServerRequest::Method::Get, [this](const QUrl&, const QHttpServerRequest& request) {
+            const QString ownerId = request.url().path().section('/', 3);
+            return Respond(m_context, [&] { return Fetch(ownerId.toStdString()); });
+        });
     context.Service.Handle(EMessageType::ActivateCard, std::bind_front(&CardService::OnActivateCard, this));
     context.Service.Handle(EMessageType::ValidateCards, std::bind_front(&CardService::OnValidateCards, this));
 }
@@ -121,7 +123,8 @@ Json CardService::Activate(const std::string& ownerId, const std::string& cardId
 Json CardService::Fetch(const std::string& ownerId) const
 {
     Json cards = Json::array();
-    for (const SqlRow& row : m_context.Database.Query("SELECT CardId FROM Cards WHERE OwnerId = ? ORDER BY rowid", {ownerId})) {
+    for (const SqlRow& row :
+        m_context.Database.Query("SELECT CardId FROM Cards WHERE OwnerId = ? ORDER BY rowid", {ownerId})) {
         if (const std::string& cardId = std::get<std::string>(row.front()); m_catalog.Find(cardId))
             cards.push_back(Describe(ownerId, cardId));
     }

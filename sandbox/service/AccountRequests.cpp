@@ -42,7 +42,8 @@ void LevelUp(ServiceRequest& request)
     const std::string heroId = GetStringValue(request.Data, FIGHTER_ID);
     Json reply = {{RESPONSE_CODE, UpgradeResponceCodes::URC_FAILED}, {FIGHTER_ID, heroId}};
     if (BuyLevel(request.Context.Tables, request.Player, heroId))
-        reply.update({{RESPONSE_CODE, UpgradeResponceCodes::URS_SUCCES}, {FIGHTER_LVL, request.Player.Heroes.at(heroId).Level}});
+        reply.update(
+            {{RESPONSE_CODE, UpgradeResponceCodes::URS_SUCCES}, {FIGHTER_LVL, request.Player.Heroes.at(heroId).Level}});
     // The refresh brings the reply's "coins" and "fragments", and corrects a client that asked on outdated figures.
     request.ReplyWithRefresh(EMessageType::LevelUpFighter, reply);
 }
@@ -63,7 +64,9 @@ std::optional<std::string> ReadName(const ServiceRequest& request)
 
 void ReplyWithProfile(ServiceRequest& request, EMessageType type, bool isChanged)
 {
-    request.Reply(type, {{"result", isChanged ? "success" : "error"}, {DISPLAY_NAME, request.Player.DisplayName}, {ICON, request.Player.Icon}});
+    request.Reply(type,
+        {{"result", isChanged ? "success" : "error"}, {DISPLAY_NAME, request.Player.DisplayName},
+            {ICON, request.Player.Icon}});
 }
 
 void SetName(ServiceRequest& request)

@@ -39,6 +39,8 @@ struct GameSeams {
         [](EGameMode, Action, Action onError, const GameModeData&) { onError(); };
     std::function<void(EGameMode)> initializeBattle = [](EGameMode) {};
     Action deinitBattle = [] {};
+    /// Ends the current battle, if there is one, and its game mode.
+    Action endBattle = [] {};
     std::function<void(float seconds)> setDuelWaitSeconds = [](float) {};
 
     // The screens.

@@ -107,7 +107,8 @@ TEST_F(Cards, ACardWhoseMessageWasLostIsGrantedOnceAtTheNextSession)
 TEST_F(Cards, EachBadReplyOfTheWebServiceHasItsCode)
 {
     FakeHttpClient& http = FakeHttpClient::Install();
-    CardsManager cards(std::make_unique<CardsServerClient>(http, "https://cards"), *Server().LocalCache(), OpenSession());
+    CardsManager cards(
+        std::make_unique<CardsServerClient>(http, "https://cards"), *Server().LocalCache(), OpenSession());
     const auto onError = [this](CardsManagerError code, const std::string&) { errors.push_back(code); };
 
     struct Case {
@@ -125,7 +126,8 @@ TEST_F(Cards, EachBadReplyOfTheWebServiceHasItsCode)
         {200, R"({"result":"ERROR","ErrorCode":"42"})", UNKNOWN, UNKNOWN},
         {200, R"({"result":"OK"})", SAVING_TO_CACHE_FAILED, FETCHING_RESPONSE_NO_DATA},
         {200, R"({"result":"OK","data":"7"})", SAVING_TO_CACHE_FAILED, UNHANDLED_EXCEPTION},
-        {200, R"({"result":"OK","data":"[{\"CardType\":\"t\",\"CardId\":\"c\"}]"})", SAVING_TO_CACHE_FAILED, SAVING_TO_CACHE_FAILED},
+        {200, R"({"result":"OK","data":"[{\"CardType\":\"t\",\"CardId\":\"c\"}]"})", SAVING_TO_CACHE_FAILED,
+            SAVING_TO_CACHE_FAILED},
     };
     for (const Case& each : cases) {
         cards.ActivateCard("a/b", "c", onError);

@@ -105,7 +105,8 @@ bool ClientTest::Owns(const std::string& heroId)
 
 int ClientTest::CountLogged(std::string_view text) const
 {
-    return static_cast<int>(std::ranges::count_if(logged, [&](const std::string& line) { return line.find(text) != line.npos; }));
+    return static_cast<int>(
+        std::ranges::count_if(logged, [&](const std::string& line) { return line.find(text) != line.npos; }));
 }
 
 } // namespace Skarn

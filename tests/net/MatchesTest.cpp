@@ -1,3 +1,4 @@
+#include "core/GameManager.h"
 #include "core/helpers/Format.h"
 #include "engine/Translator.h"
 #include "net/reachability/NetworkManager.h"
@@ -21,6 +22,25 @@ public:
     }
 };
 
+/// Only holds the game mode.
+class ModeHolder final : public GameManager {
+    void SelectGameMode(EGameMode, std::function<void()>) override { }
+    void StartDungeomMode(int, int) override { }
+    void StartDuelMode(const GameRequestData&) override { }
+    void StartReplayMode(const std::string&) override { }
+    void PrepareCameraBeforeDuel() override { }
+    void CheckCamPermissionBeforeArMode(std::function<void()>) override { }
+    void SetupBattleMode(EGameMode) override { }
+    void StartButtle() override { }
+    void SetMainMenuButtonsInteractable(bool) override { }
+    void OnRateUsComplete() override { }
+    void OnRateUsLater() override { }
+    void CheckShowRateUsPopup() override { }
+    void TryToFetchDailyReward() override { }
+    const Skarn::DailyRewardData& DailyRewardData() const override { throw std::logic_error("No daily reward"); }
+    void CheckStarterPackReward() override { }
+};
+
 /// The client and "bo", who is only a backend client.
 struct Matches : ClientTest {
     void SetUp() override
@@ -30,22 +50,28 @@ struct Matches : ClientTest {
             battles.push_back(data);
             return &Spawn<IdleBattle>();
         });
-        GameRequestsManager::OnActiveRequests.Add(&listener,
-            [this](const GameRequestResult& requests) { received.insert(received.end(), requests.begin(), requests.end()); });
+        GameRequestsManager::OnActiveRequests.Add(&listener, [this](const GameRequestResult& requests) {
+            received.insert(received.end(), requests.begin(), requests.end());
+        });
 
         const SandboxSettings& settings = sandbox->Context().Settings;
-        platform->Backend().Authenticate(settings.GameId, settings.ConnectionId,
+        platform->Backend().Authenticate(
+            settings.GameId, settings.ConnectionId,
             {{"userId", "bo"}, {"auth", BackendFrames::CalcAuth("bo", settings.SharedKey)}},
             [this](std::shared_ptr<IBackendClient> client) { bo = std::move(client); }, onError);
         ASSERT_TRUE(PlayUntil([this] { return bo != nullptr; }));
     }
 
-    void BoSends(const TextMap& data) { bo->GameRequests().Send("joinbattle", data, {ServerManager::UserId()}, [] { }, onError); }
+    void BoSends(const TextMap& data)
+    {
+        bo->GameRequests().Send(
+            "joinbattle", data, {ServerManager::UserId()}, [] {}, onError);
+    }
 
     std::vector<GameRequest> BosMail()
     {
         Play(0.1f);
-        bo->GameRequests().Refresh([] { }, onError);
+        bo->GameRequests().Refresh([] {}, onError);
         Play(0.1f);
         return bo->GameRequests().WaitingRequests();
     }
@@ -65,7 +91,8 @@ TEST_F(Matches, ASoloMatchClosesTheSessionAndStartsItsBattle)
     ASSERT_THAT(outcomes, ElementsAre("success"));
 
     const RoomSetup& room = sandbox->Rooms().Find(battles.at(0).MatchId)->Setup();
-    const std::string json = Format(R"({{"allowedIds":["{0}","{0}"],"ownerId":"{0}","mode":"ARSolo"}})", ServerManager::UserId());
+    const std::string json =
+        Format(R"({{"allowedIds":["{0}","{0}"],"ownerId":"{0}","mode":"ARSolo"}})", ServerManager::UserId());
     EXPECT_EQ(room.Type, "SkarnSolo");
     EXPECT_EQ(room.Data, TextMap({{"dungeon", "0"}, {"stage", "0"}, {"json", json}, {"use_new_ai", "True"}}));
     EXPECT_FALSE(ServiceManager::IsReady());
@@ -73,6 +100,28 @@ TEST_F(Matches, ASoloMatchClosesTheSessionAndStartsItsBattle)
     EXPECT_NE(Server().CurrentBattle(), nullptr);
     ServerManager::TerminateAllBattles();
     EXPECT_EQ(Server().CurrentBattle(), nullptr);
+}
+
+TEST_F(Matches, ThirtySecondsOfflineInARowTimeABattleOut)
+{
+    int timeouts = 0;
+    NetworkManager::OnServerTimeout.Add(&listener, [&] { ++timeouts; });
+    Spawn<ModeHolder>().SetCurrentGameMode(EGameMode::Duel);
+    const auto playOffline = [&](float seconds) {
+        network->isConnected = false;
+        NetworkManager::Instance()->CheckConnection();
+        Play(seconds);
+        network->isConnected = true;
+        Play(2);
+    };
+
+    playOffline(40);
+    Server().CreateBattleManager({EBattleMode::ARDuo, "room-1", TextMap()});
+    playOffline(28);
+    playOffline(28);
+    EXPECT_EQ(timeouts, 0);
+    playOffline(31);
+    EXPECT_EQ(timeouts, 1);
 }
 
 TEST_F(Matches, EveryMatchThatCannotBeMadeReportsAnError)
@@ -143,11 +192,12 @@ TEST_F(Matches, TheQrMatchmakerInvitesAnyoneButThePlayer)
     };
     auto& matchmaker = Spawn<Matchmaker>();
     std::function<void(const std::string&)> recognize;
-    Server().SetMatchmakerFactory([&](const std::string&, auto onRecognized, Event<const std::string&>& errors) -> IMatchmakerQR& {
-        recognize = onRecognized;
-        errors.Add(&listener, [this](const std::string& text) { outcomes.push_back(text); });
-        return matchmaker;
-    });
+    Server().SetMatchmakerFactory(
+        [&](const std::string&, auto onRecognized, Event<const std::string&>& errors) -> IMatchmakerQR& {
+            recognize = onRecognized;
+            errors.Add(&listener, [this](const std::string& text) { outcomes.push_back(text); });
+            return matchmaker;
+        });
     Server().ShowQRMatchmaker({}, onError);
 
     for (const std::string& text : {std::string(" "), ServerManager::UserId(), std::string("bo")})

@@ -22,11 +22,15 @@ struct ServiceSession : ClientTest {
 
     void LevelUp(const std::string& heroId)
     {
-        Profile().Upgrades().UpgradeFighter(heroId, [this](int level) { outcomes.push_back("level " + std::to_string(level)); },
+        Profile().Upgrades().UpgradeFighter(
+            heroId, [this](int level) { outcomes.push_back("level " + std::to_string(level)); },
             [this](int code) { outcomes.push_back("error " + std::to_string(code)); });
     }
 
-    RoomPlayer& ServerEnd() { return *sandbox->Rooms().OfType(RoomTypes::SERVICE).at(0)->FindPlayer(ServerManager::UserId()); }
+    RoomPlayer& ServerEnd()
+    {
+        return *sandbox->Rooms().OfType(RoomTypes::SERVICE).at(0)->FindPlayer(ServerManager::UserId());
+    }
 
     std::vector<std::string> outcomes;
     int terminations = 0;
@@ -156,8 +160,8 @@ TEST_F(ServiceSession, NamesAndAvatarsAreCheckedAndStored)
     OpenSession().SetProfileData("Ann", 999);
     EXPECT_EQ(AwaitReply(EMessageType::SetProfileData)["result"], "error");
 
-    const std::pair<const char*, const char*> cases[] = {{" Ярослава Мудріша ", "success"}, {"  ", "error"},
-        {"two\nlines", "error"}, {"seventeen letters", "error"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {" Ярослава Мудріша ", "success"}, {"  ", "error"}, {"two\nlines", "error"}, {"seventeen letters", "error"}};
     for (const auto& [name, result] : cases) {
         OpenSession().SetPlayerName(name);
         EXPECT_EQ(AwaitReply(EMessageType::SetName)["result"], result) << name;

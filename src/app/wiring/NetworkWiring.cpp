@@ -3,6 +3,7 @@
 #include "app/content/ContentController.h"
 #include "core/config/RemoteConfigManager.h"
 #include "core/helpers/SingletonHelpers.h"
+#include "core/sound/SoundManager.h"
 #include "net/ServerManager.h"
 #include "net/login/LogInManager.h"
 #include "net/reachability/NetworkManager.h"
@@ -25,6 +26,12 @@ void Application::CreateNetwork()
     NetworkManager::OnReachabilityChanged.Add(network, [](NetworkReachability) {
         RemoteConfigManager::Instance()->OnReachabilityChanged(NetworkManager::IsReachable());
         ContentController::Instance()->OnReachabilityChanged(NetworkManager::IsReachable());
+    });
+    NetworkManager::OnServerTimeout.Add(network, [this] {
+        m_seams.endBattle();
+        SoundManager::Instance()->StopAllSounds();
+        PlaySfx(ESfxType::Click);
+        UIManager::ShowServerTimeoutPopup();
     });
 
     ServerManager::CreateSingleton();
