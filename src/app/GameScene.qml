@@ -1,4 +1,20 @@
+import QtQuick
+import Skarn.Engine
+import Skarn.Presentation
 import Skarn.Ui
 
 // Everything that the window shows, apart from the views of the UI manager.
-GameCanvas { }
+GameCanvas {
+    id: root
+
+    required property VideoController video
+
+    SceneView {
+        anchors.fill: parent
+    }
+
+    overlay: VideoScreen {
+        anchors.fill: parent
+        controller: root.video
+    }
+}

@@ -6,9 +6,11 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/RemoteConfigManager.h"
 #include "core/save/GameData.h"
+#include "core/sound/SoundManager.h"
 #include "data/tables/SkarnSettings.h"
 #include "engine/QualitySettings.h"
 #include "platform/bundles/BundleFormat.h"
+#include "presentation/video/VideoController.h"
 #include "tests/support/FakeHttpClient.h"
 #include "tests/support/PlatformTest.h"
 #include "ui/UIManager.h"
@@ -35,6 +37,8 @@ protected:
         Spawn<GameSettings>();
         Spawn<QualitySettings>();
         Spawn<AnalyticsManager>();
+        Spawn<SoundManager>();
+        Spawn<VideoController>(VideoDataList{}, VideoPlayer::Create());
 
         ui = &Spawn<UIManager>();
         for (const EScreenType type :

@@ -41,6 +41,11 @@ TEST_F(StartupJourney, TheFirstLaunchDownloadsAndCautionsAndTheSecondDoesNeither
     Play().Screenshot("startup-loading");
     EXPECT_EQ(GameData::Instance()->LaunchCount(), 0);
 
+    Require("the start video", [this] { return Play().Sees("skipBtn"); });
+    EXPECT_EQ(GameData::Instance()->LaunchCount(), 1);
+    EXPECT_FALSE(UIManager::IsPopupShow());
+    Play().Tap("skipBtn");
+
     WaitForTheEndOfTheChain();
     EXPECT_TRUE(ServerManager::IsReady());
     EXPECT_TRUE(GameData::Instance()->VideoIsShown());
@@ -54,7 +59,8 @@ TEST_F(StartupJourney, TheFirstLaunchDownloadsAndCautionsAndTheSecondDoesNeither
 
     downloads.clear();
     Launch();
-    WaitForTheEndOfTheChain();
+    Require(
+        "the end of start-up, without the video", [] { return GameManager::Instance()->IsCarefulPopupShowed(); }, 3);
     EXPECT_EQ(GameData::Instance()->LaunchCount(), 2);
     EXPECT_TRUE(ServerManager::IsReady());
     EXPECT_TRUE(downloads.empty());

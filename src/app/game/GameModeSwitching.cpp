@@ -5,6 +5,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/localization/ScriptLocalization.h"
 #include "core/save/GameData.h"
+#include "core/sound/SoundManager.h"
 #include "net/requests/GameRequestData.h"
 #include "ui/UIManager.h"
 
@@ -97,6 +98,7 @@ void GameController::StartButtle()
     UIManager::HideAllScreens();
     UIManager::HideAllPopups();
     ui.GamePlayHUDShow();
+    SoundManager::Instance()->MusicPause(true);
 
     if (CurrentGameMode() == EGameMode::Duel) {
         ui.TutorialHide();

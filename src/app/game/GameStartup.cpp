@@ -6,10 +6,12 @@
 #include "core/GameSettings.h"
 #include "core/localization/ScriptLocalization.h"
 #include "core/save/GameData.h"
+#include "core/sound/SoundManager.h"
 #include "data/battle/BattleSettings.h"
 #include "data/tables/SkarnSettings.h"
 #include "engine/Async.h"
 #include "platform/Platform.h"
+#include "presentation/video/VideoController.h"
 #include "ui/UIManager.h"
 
 namespace Skarn {
@@ -40,12 +42,20 @@ Routine GameController::LoadArSceneAsync()
 
     m_fighterBaseData = &SkarnSettings::Instance()->FightersBaseDataTable();
 
-    OnVideoFinished();
+    if (gameData.VideoIsShown()) {
+        OnVideoFinished();
+        co_return;
+    }
+    // A video that cannot be played counts as finished.
+    VideoController::Instance()->PlayVideo(
+        VideoClipType::Start, [] { SoundManager::Instance()->DisableTemporaryAllSounds(); },
+        Guard([this] { OnVideoFinished(); }));
 }
 
 void GameController::OnVideoFinished()
 {
     GameData::Instance()->SetVideoIsShown(true);
+    SoundManager::Instance()->ReturnSoundsToActualData();
     m_arLauncher.StartPermissionCheck(Guard([this] { StartInit(); }));
     m_rateUs.StartFirstDelay();
     TryShowBanner();

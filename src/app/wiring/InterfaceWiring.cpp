@@ -1,6 +1,8 @@
 #include "app/Application.h"
 
 #include "core/helpers/SingletonHelpers.h"
+#include "core/sound/SoundManager.h"
+#include "presentation/video/VideoController.h"
 #include "ui/UIManager.h"
 #include "ui/window/GameWindow.h"
 
@@ -8,13 +10,17 @@ namespace Skarn {
 
 void Application::CreateInterface()
 {
+    SingletonHelpers::CreateSingletonObject<SoundManager>();
+    SingletonHelpers::CreateSingletonObject<VideoController>();
+
     UIManager& ui = SingletonHelpers::CreateSingletonObject<UIManager>();
     ui.IsReachable = [this] { return m_seams.isReachable(); };
 }
 
 void Application::OpenWindow()
 {
-    m_window = std::make_unique<GameWindow>(*UIManager::Instance(), QUrl("qrc:/Skarn/App/GameScene.qml"));
+    const QVariantMap properties{{"video", QVariant::fromValue(VideoController::Instance())}};
+    m_window = std::make_unique<GameWindow>(*UIManager::Instance(), QUrl("qrc:/Skarn/App/GameScene.qml"), properties);
     m_window->resize(m_options.windowSize);
     m_window->show();
 }

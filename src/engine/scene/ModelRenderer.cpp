@@ -22,6 +22,14 @@ ModelRenderer::ModelRenderer(std::shared_ptr<const ModelData> data)
 {
 }
 
+void ModelRenderer::SetMainTexture(const QImage& texture)
+{
+    auto data = std::make_shared<ModelData>(*m_data);
+    for (ModelBatch& batch : data->batches)
+        batch.texture = texture.convertToFormat(QImage::Format_RGBA8888);
+    m_data = std::move(data);
+}
+
 void ModelRenderer::Flash()
 {
     m_flashEnd = Time::Now() + FlashSeconds;

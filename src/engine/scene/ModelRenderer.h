@@ -11,6 +11,8 @@ public:
     explicit ModelRenderer(std::shared_ptr<const ModelData> data);
 
     const ModelData& Data() const { return *m_data; }
+    /// Gives this instance alone another texture.
+    void SetMainTexture(const QImage& texture);
 
     /// The dissolve of this instance: 0 is gone and 1 is whole.
     float Progress() const { return m_progress; }

@@ -2,6 +2,7 @@
 
 #include "core/helpers/StringHelpers.h"
 #include "core/save/GameData.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Translator.h"
 #include "engine/Tween.h"
 
@@ -79,6 +80,7 @@ void LanguagesDropDown::Toggle()
 {
     if (m_tweening.IsRunning())
         return;
+    PlaySfx(ESfxType::Click);
     m_tweening = StartRoutine(m_isShow ? Close() : Open());
 }
 
@@ -103,6 +105,7 @@ Routine LanguagesDropDown::Close()
 
 void LanguagesDropDown::Choose(ELanguage language)
 {
+    PlaySfx(ESfxType::Click);
     Translator::Current().SetLanguage(CodeOfLanguage(language).value());
     ForceHide();
     GameData::Instance()->SetLanguage(language);

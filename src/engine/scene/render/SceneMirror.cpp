@@ -1,6 +1,7 @@
 #include "engine/scene/render/SceneMirror.h"
 
 #include "engine/Engine.h"
+#include "engine/QualitySettings.h"
 #include "engine/scene/render/TextPlate.h"
 
 namespace Skarn {
@@ -32,6 +33,9 @@ void SceneMirror::SetStage(Stage* stage)
 
 void SceneMirror::updatePolish()
 {
+    if (QualitySettings::Level() == EQualityLevel::Low)
+        setSmooth(false);
+
     const bool canShow = (m_showsWorld || m_stage) && !size().isEmpty();
     const SceneFrame frame = canShow ? CaptureStage(m_stage, static_cast<float>(width() / height())) : SceneFrame();
     MirrorTexts(frame);
