@@ -44,7 +44,7 @@ TEST_F(StartupJourney, TheFirstLaunchDownloadsAndCautionsAndTheSecondDoesNeither
     Require("the start video", [this] { return Play().Sees("skipBtn"); });
     EXPECT_EQ(GameData::Instance()->LaunchCount(), 1);
     EXPECT_FALSE(UIManager::IsPopupShow());
-    Play().Tap("skipBtn");
+    Play().Wait(0.7f).Tap("skipBtn");
 
     WaitForTheEndOfTheChain();
     EXPECT_TRUE(ServerManager::IsReady());

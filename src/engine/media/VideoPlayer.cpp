@@ -48,9 +48,12 @@ public:
     void Play() override
     {
         constexpr double startUpAllowance = 0.5;
+        // The back end reports no length for WebM; such a clip plays to its end, but no longer than this.
+        constexpr std::chrono::milliseconds longestUnknownLength = std::chrono::seconds(10);
         if (!IsPrepared())
             return;
-        const std::chrono::duration<double> length = std::chrono::milliseconds(m_player->duration());
+        const std::chrono::milliseconds reported(m_player->duration());
+        const std::chrono::duration<double> length = reported.count() > 0 ? reported : longestUnknownLength;
         m_endTime = Time::Now() + length.count() + startUpAllowance;
         m_player->play();
     }

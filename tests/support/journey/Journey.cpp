@@ -54,6 +54,7 @@ void Journey::Launch()
 void Journey::LaunchToMenu()
 {
     Launch();
+    GameData::Instance()->SetVideoIsShown(true);
     for (int tutorial = 1; skipsTutorials && tutorial <= int(ETutorialScreenType::Scan); ++tutorial)
         GameData::Instance()->TutorialShowed(ETutorialScreenType(tutorial));
 
