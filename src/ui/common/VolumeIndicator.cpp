@@ -1,5 +1,7 @@
 #include "ui/common/VolumeIndicator.h"
 
+#include "core/sound/SoundManager.h"
+
 namespace Skarn {
 
 VolumeIndicator::VolumeIndicator(QObject* parent, const char* name)
@@ -25,6 +27,7 @@ void VolumeIndicator::OnVolumeBtnClick()
 {
     constexpr float UnmutedVolume = 0.5f;
     SetVolume(Volume() > 0 ? 0 : UnmutedVolume);
+    PlaySfx(ESfxType::Click);
 }
 
 } // namespace Skarn

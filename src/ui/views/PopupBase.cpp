@@ -1,5 +1,7 @@
 #include "ui/views/PopupBase.h"
 
+#include "core/sound/SoundManager.h"
+
 namespace Skarn {
 
 std::vector<Weak<PopupBase>>& PopupBase::Stack()
@@ -76,7 +78,10 @@ void PopupBase::OnHide()
 
 void PopupBase::CloseOnClick(Button& button, EBtnClicked result)
 {
-    button.OnClick.Add(this, [this, result] { Close(result); });
+    button.OnClick.Add(this, [this, result] {
+        PlaySfx(ESfxType::Click);
+        Close(result);
+    });
 }
 
 } // namespace Skarn
