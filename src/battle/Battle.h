@@ -1,0 +1,168 @@
+#pragma once
+
+#include "ar/CardTargets.h"
+#include "data/records/PoolParams.h"
+#include "net/battle/BattleManager.h"
+#include "ui/views/YourTeamPopupBase.h"
+
+namespace Skarn {
+
+class GamePlayHUD;
+
+/// The flow of a battle in one game mode, on the cards or on the stand. It turns the events of the session into what
+/// the player sees and does, from the first request for a fighter to the debriefing.
+///
+/// Its course is in Battle.cpp, the rounds in BattleRounds.cpp and the blessing in BattleBlessing.cpp.
+class Battle : public Component {
+public:
+    enum class EBattleState { Unknow, BattleReady, FighterRequested, Round, EndBattle };
+    using TeamPoolFighter = Skarn::TeamPoolFighter;
+
+    // For the battle controller.
+    virtual void Initialize();
+    virtual void Deinit();
+
+    // For the screens.
+    virtual void SelectFightersPool(const std::vector<std::string>& fighterIds);
+    void RestartBattle();
+    /// Leaves the room and the game mode.
+    virtual void EndBattle();
+
+    /// Null before the session is ready and after it has ended.
+    BattleManager* CurrentBattleManager() const { return m_battleManager; }
+    EBattleState CurrentBattleState() const { return m_currentBattleState; }
+    /// The round that is being played; null between rounds and once the result is there.
+    const BattleRound* LastBattleRound() const { return m_lastBattleRound ? &*m_lastBattleRound : nullptr; }
+    const std::string& RoundWinnerId() const { return m_roundWinnerId; }
+    /// A round counts from the moment it starts to play.
+    int MyWinsCount() const { return m_myWinsCount; }
+    int EnemyWinsCount() const { return m_enemyWinsCount; }
+
+    bool IsMyFighterRequested() const;
+    bool IsFighterSended() const { return m_isFighterSended; }
+
+    const PoolParams& PoolParameters() const { return m_poolParameters; }
+    void SetPoolParameters(const PoolParams& parameters) { m_poolParameters = parameters; }
+    /// Empty until the team is chosen, and in battles without teams.
+    const std::vector<TeamPoolFighter>& TeamPool() const { return m_teamPool; }
+    const TeamPoolFighter* GetPoolFighter(const std::string& charId) const;
+    bool IsCanUseFighter(const std::string& charId) const;
+    int MyLivingFightersCount() const;
+
+    /// The indexes count from 0.
+    int DungeonIndex() const { return m_dungeonIndex; }
+    int LevelIndex() const { return m_levelIndex; }
+    void SetDungeonIndex(int index) { m_dungeonIndex = index; }
+    void SetLevelIndex(int index) { m_levelIndex = index; }
+
+    // The last result, which outlasts a restart.
+    const BattleResultStruct& BattleResult() const { return m_battleResult; }
+    /// None for a battle that does not count.
+    const std::optional<BattleRankStruct>& CurrentRankInfo() const { return m_battleResult.rank; }
+    const BattleRewardStruct& CurrentRewardInfo() const { return m_battleResult.Rewards; }
+    bool IsBattleWin() const { return m_isBattleWin; }
+
+    // Set by the game mode: the session is ready; the team must be chosen; the team is confirmed.
+    std::function<void()> OnCreated;
+    std::function<void()> OnPrepare;
+    std::function<void()> OnReadyStart;
+
+protected:
+    using TargetData = CardTargets::TargetData;
+    using Participant = std::shared_ptr<BattleUserObject>;
+
+    Battle() = default;
+
+    virtual void OnBattleReady(BattleManager& battleManager);
+    virtual void OnCharacterAdded(TargetData& entry) = 0;
+    /// Notes the request; a variant then goes on to get the fighter.
+    virtual void OnFighterRequested(const Participant& participant);
+    virtual void OnNewRound(const BattleRound& round);
+    /// The last step before a round is played.
+    virtual void BeforeRound() { }
+    virtual void OnRoundEnd();
+    virtual void OnEndBattle(const BattleResultStruct& result);
+    virtual void OnBlessEvent(const BlessEventData& event);
+    virtual void OnNewMessage(const IncomingMessageData&) { }
+    virtual void onServiceMessageChooseBot(const ServiceMessage&) { }
+    virtual void onServiceMessageChooseFighter(const ServiceMessage& message);
+    virtual void onBattleTerminated(const std::string& reason);
+    virtual void BeforeRestartBattle();
+    virtual void OnTutorialClose();
+    /// Returns to the menus.
+    virtual void ExitMode();
+    /// Tells the analytics which hero was put on the table.
+    virtual void ReportChoice(const std::string& /*charId*/) { }
+
+    static GamePlayHUD& Hud();
+    static CardTargets& Targets();
+    static void Trace(std::string_view where, std::string_view text);
+
+    const BattleParticipants& Participants() const;
+    /// Empty while the local participant is not known.
+    std::string MyId() const;
+
+    // Getting a fighter for the requested participant.
+    bool IsChoiceOpen() const;
+    void TrackCardsUnlessInTutorial();
+    /// The first hint of a battle, or the one to replace a fallen hero.
+    void ShowPlacementHint(const std::string& firstHint);
+    /// Gives the fighter to the requested participant and sends the choice.
+    void ChooseAtOnce(TargetData& entry);
+    /// The same, but lets the fighter's spawn play before the choice is sent.
+    void ChooseAfterSpawn(TargetData& entry);
+    /// Makes room on the stand for the requested participant's next fighter.
+    void RemoveFallenFighter();
+
+    /// Shows on the HUD the fighter that a Choose notice names.
+    void ShowChosenFighter(const ServiceMessage& message);
+    /// Cuts a running round short, with its outcome shown.
+    void StopRoundForce();
+    void FighterDied(const std::string& charId);
+    void UpdateFightersNumber();
+
+    Weak<BattleManager> m_battleManager;
+    EBattleState m_currentBattleState = EBattleState::Unknow;
+    /// The participant whose fighter was requested last.
+    Participant m_lastUserProfile;
+    bool m_isFighterSended = false;
+    bool m_isRoundEnd = false;
+    std::string m_roundLoserId;
+    std::string m_roundLoserFighterId;
+    std::vector<TeamPoolFighter> m_teamPool;
+    int m_enemyFightersNumber = 0;
+
+private:
+    void onServiceMessage(const ServiceMessage& message);
+    bool IsOutOfPlay() const;
+    void ResetScore();
+    void StopPlaying();
+    void TakeFighter(TargetData& entry);
+    void InvokeSendChooseFighter(const std::string& charId);
+    void RegisterTeams();
+
+    void StartRoundActions();
+    void CheckEndLastRoundBattle();
+    void ShowDebriefing();
+
+    void OnBlessingSettings(const BlessEventData& event);
+    void OnBlessingRun(const BlessEventData& event);
+    void OnBlessingResult(const BlessEventData& event);
+
+    std::vector<Subscription> m_subscriptions;
+    std::vector<Subscription> m_sessionSubscriptions;
+    std::optional<BattleRound> m_lastBattleRound;
+    std::string m_roundWinnerId;
+    int m_myWinsCount = 0;
+    int m_enemyWinsCount = 0;
+    /// Whether the panel holds the settings of the blessing that is under way.
+    bool m_hasBlessingSettings = false;
+    BattleResultStruct m_battleResult;
+    bool m_isBattleWin = false;
+    PoolParams m_poolParameters;
+    int m_dungeonIndex = 0;
+    int m_levelIndex = 0;
+    RoutineHandle m_endSequence;
+};
+
+} // namespace Skarn

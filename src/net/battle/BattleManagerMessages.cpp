@@ -1,0 +1,176 @@
+#include "net/battle/BattleManager.h"
+
+#include "core/helpers/DateTimeHelpers.h"
+#include "core/helpers/DictionaryHelpers.h"
+#include "core/helpers/ThreadDispatcher.h"
+#include "core/save/GameData.h"
+#include "data/records/FullServiceData.h"
+#include "engine/Log.h"
+#include "net/ServerManager.h"
+#include "net/protocol/JSONFields.h"
+#include "net/protocol/MessageHelpers.h"
+
+namespace Skarn {
+
+using namespace DictionaryHelpers;
+using namespace JSONFields;
+
+namespace {
+
+EPlayerTeam TeamOf(const Json& payload)
+{
+    return GetEnumValue(payload, TEAM_ID, EPlayerTeam{});
+}
+
+void ApplyRefresh(const Json& payload)
+{
+    if (GameData* gameData = GameData::Instance())
+        gameData->SetLastRefreshDateTime(DateTimeHelpers::UtcNow().toLocalTime());
+    ServerManager::Instance()->ProcessRefreshUserData(FromJson<FullServiceData>(payload));
+}
+
+} // namespace
+
+void BattleManager::SendMessage(EMessageType code, const Json& payload, EServerFlags flags, bool bReliable)
+{
+    if (bReliable)
+        flags |= EServerFlags::Reliable;
+    m_transport.TransmitMessage(MessageHelpers::CreateMessage(code, payload, flags), {});
+}
+
+void BattleManager::ChooseFighter(const BattleUserObject& participant, const std::string& fighterId)
+{
+    SendMessage(EMessageType::Choose, {{FIGHTER_ID, fighterId}, {TEAM_ID, EnumHelpers::ToString(participant.Team)}},
+        EServerFlags::None);
+}
+
+void BattleManager::SendFightersPool(const std::vector<std::string>& fighterIds)
+{
+    SendMessage(EMessageType::Prepare, {{DATA, fighterIds}}, EServerFlags::FlagFIN);
+}
+
+void BattleManager::RestartBattle()
+{
+    SendMessage(EMessageType::Restart, {}, EServerFlags::None);
+}
+
+void BattleManager::SendPongPacket(std::uint64_t pingId)
+{
+    TransmitMessage(MessageHelpers::CreateRawMessage(EMessageType::Icmp, pingId, EServerFlags::Pong), {});
+}
+
+bool BattleManager::TransmitMessage(const BackendMessage& message, const std::string&)
+{
+    // The delivery layer still confirms the very message that ended the session.
+    if (m_isTerminated)
+        return false;
+    try {
+        if (!IsConnected())
+            throw std::runtime_error("Can't send message. No connection");
+        m_connection->Send(message);
+        return true;
+    } catch (const std::runtime_error& failure) {
+        Log::Error(failure.what());
+        return false;
+    }
+}
+
+bool BattleManager::TransmitMessage(
+    EMessageType type, const Json& payload, EServerFlags flags, const std::string& recipient)
+{
+    Log::Info(Format("Message {0} ready. Flags: {1}. JSON: {2}", type, flags, WriteJson(payload)));
+    return TransmitMessage(MessageHelpers::CreateMessage(type, payload, flags), recipient);
+}
+
+void BattleManager::BattleConnection_OnMessage(const BackendMessage& raw)
+{
+    if (m_isTerminated)
+        return;
+    try {
+        const IncomingMessageData message = MessageHelpers::ParseMessage(raw);
+        if (message.Code == EMessageType::Icmp) {
+            if (message.Has(EServerFlags::Ping))
+                SendPongPacket(raw.GetULong(MessageFields::DATA_INDEX));
+            return;
+        }
+
+        Log::Info(Format("Received match message: {0}[{1}]. {2}", message.Code,
+            message.Flags & EServerFlags::AnyProtoFlag, message.RawData));
+        if (message.Data.contains("refresh"))
+            ApplyRefresh(message.Data);
+        if (!MessageHelpers::StatelessMessage(message.Code))
+            UpdateState(message.State);
+        Dispatch(message);
+    } catch (const std::exception& failure) {
+        Log::Error(failure.what());
+    }
+}
+
+void BattleManager::Dispatch(const IncomingMessageData& message)
+{
+    switch (message.Code) {
+    case EMessageType::Choose:
+        return OnChoose(message.Data);
+    case EMessageType::Round:
+        return OnRound(message.Data);
+    case EMessageType::Result:
+        return OnResult(message.Data);
+    case EMessageType::Bless:
+        return ProceedBlessing(message);
+    case EMessageType::Ability:
+        return ProceedAbility(message);
+    case EMessageType::Terminate:
+        return Terminate(GetStringValue(message.Data, "reason"));
+    case EMessageType::Join:
+        return AddPlayer(GetStringValue(message.Data, USER_ID), TeamOf(message.Data));
+    case EMessageType::Left:
+        return OnLeft(message.Data);
+    case EMessageType::Service: {
+        const ServiceMessage notice(message.Data);
+        return (notice.GetBoolValue("is_err") ? onServerError : onServiceMessage).Raise(notice);
+    }
+    case EMessageType::Verify:
+    case EMessageType::ActivateCard:
+        return;
+    default:
+        return onNewMessage.Raise(message);
+    }
+}
+
+void BattleManager::OnChoose(const Json& payload)
+{
+    ThreadDispatcher::Invoke(Guard([this, id = GetStringValue(payload, PLAYER_ID), team = TeamOf(payload)] {
+        Log::Info(Format("Requested new fighter for player: {0}", id));
+        m_choosingPlayer = GetPlayer(id, team);
+        onFighterRequested.Raise(m_choosingPlayer);
+    }));
+}
+
+void BattleManager::OnRound(const Json& payload)
+{
+    if (!payload.is_null())
+        ThreadDispatcher::Invoke(Guard([this, round = FromJson<BattleRound>(payload)] { onNewRound.Raise(round); }));
+}
+
+void BattleManager::OnResult(const Json& payload)
+{
+    // The rank is earned even when the session ends within the frame.
+    ThreadDispatcher::Invoke([self = Weak(this), mode = m_battleInfo.Mode, result = FromJson<BattleResultStruct>(payload)] {
+        Log::Info(Format("Battle finished. Winner: {0}", result.WinnerId));
+        const ServerManager* server = ServerManager::Instance();
+        if (server && server->UserProfile())
+            server->UserProfile()->Update(mode, result);
+        if (self)
+            self->onEndBattle.Raise(result);
+    });
+}
+
+void BattleManager::OnLeft(const Json& payload)
+{
+    const EPlayerTeam team = TeamOf(payload);
+    const std::shared_ptr<BattleUserObject> leaver = GetPlayer(GetStringValue(payload, USER_ID), team);
+    if (RemovePlayer(leaver->Id(), team))
+        onPlayerLeft.Raise(*leaver);
+}
+
+} // namespace Skarn
