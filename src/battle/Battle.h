@@ -1,13 +1,14 @@
 #pragma once
 
-#include "ar/CardTargets.h"
 #include "data/records/PoolParams.h"
 #include "net/battle/BattleManager.h"
 #include "ui/views/YourTeamPopupBase.h"
 
 namespace Skarn {
 
+class CardTargets;
 class GamePlayHUD;
+struct TargetData;
 
 /// The flow of a battle in one game mode, on the cards or on the stand. It turns the events of the session into what
 /// the player sees and does, from the first request for a fighter to the debriefing.
@@ -68,7 +69,6 @@ public:
     std::function<void()> OnReadyStart;
 
 protected:
-    using TargetData = CardTargets::TargetData;
     using Participant = std::shared_ptr<BattleUserObject>;
 
     Battle() = default;

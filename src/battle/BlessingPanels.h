@@ -15,8 +15,8 @@ public:
     virtual ~IRoundBlessingPanel() = default;
 
     /// The settings are always playable: the battle itself answers those that are not.
-    virtual void Init(
-        const std::string& playerId, const std::string& fighterId, std::shared_ptr<const IBlessingProvider> provider) = 0;
+    virtual void Init(const std::string& playerId, const std::string& fighterId,
+        std::shared_ptr<const IBlessingProvider> provider) = 0;
     /// `seconds` is the length of the server's window.
     virtual void BlessingStart(float seconds) = 0;
     virtual void SetResult(float valueGain, int energy) = 0;

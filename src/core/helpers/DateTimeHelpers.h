@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Time.h"
+
 #include <QDateTime>
 
 #include <cstdint>
@@ -9,6 +11,13 @@ namespace Skarn::DateTimeHelpers {
 inline QDateTime ZeroDate()
 {
     return QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+}
+
+/// By the engine's calendar.
+inline QDateTime UtcNow()
+{
+    const auto sinceEpoch = std::chrono::floor<std::chrono::milliseconds>(Time::UtcNow()).time_since_epoch();
+    return QDateTime::fromMSecsSinceEpoch(sinceEpoch.count(), Qt::UTC);
 }
 
 inline double GetTotalMilliseconds(const QDateTime& time)

@@ -66,7 +66,8 @@ void BattleManager::EndBattle(bool force)
 QDateTime BattleManager::ServerTimeUTC()
 {
     const BattleManager* running = Instance();
-    return running ? running->m_serverTime.addMSecs(std::llround(running->m_secondsSinceServerTime * 1000)) : DateTimeHelpers::UtcNow();
+    return running ? running->m_serverTime.addMSecs(std::llround(running->m_secondsSinceServerTime * 1000))
+                   : DateTimeHelpers::UtcNow();
 }
 
 void BattleManager::Awake()
@@ -181,7 +182,8 @@ void BattleManager::OnMatchJoined(std::shared_ptr<IRoomConnection> connection)
     CloseConnection(false);
 
     m_connection = std::move(connection);
-    m_connection->OnMessage.Add(this, [this](const BackendMessage& message) { m_transport.OnMessageReceived({}, message); });
+    m_connection->OnMessage.Add(
+        this, [this](const BackendMessage& message) { m_transport.OnMessageReceived({}, message); });
     m_connection->OnDisconnect.Add(this, [this](const std::string& reason) {
         Log::Info(Format("Battle connection closed: {0}.", reason));
         TerminateAsLost();
@@ -272,7 +274,8 @@ std::shared_ptr<BattleUserObject> BattleManager::GetPlayer(const std::string& id
 
 bool BattleManager::RemovePlayer(const std::string& id, EPlayerTeam team)
 {
-    return std::erase_if(m_participants, [&](const auto& known) { return known->Id() == id && known->Team == team; }) > 0;
+    return std::erase_if(m_participants, [&](const auto& known) { return known->Id() == id && known->Team == team; })
+        > 0;
 }
 
 void BattleManager::UpdateState(const Json& state)

@@ -138,7 +138,8 @@ void BattleManager::SendBlessingACK(const BattleUserObject* participant, std::ui
 
 void BattleManager::SendBlessResult(const BattleUserObject* participant, std::span<const float> taps)
 {
-    SendMessage(EMessageType::Bless, From(participant, {{DATA, BlessingHelper::PackBlessData(taps)}}), EServerFlags::FlagFIN);
+    SendMessage(
+        EMessageType::Bless, From(participant, {{DATA, BlessingHelper::PackBlessData(taps)}}), EServerFlags::FlagFIN);
 }
 
 void BattleManager::SendBlessResult(const BattleUserObject* participant, float time)
@@ -162,7 +163,8 @@ void BattleManager::SendAbilityACK(const BattleUserObject* participant)
     SendMessage(EMessageType::Ability, From(participant), EServerFlags::FlagACK);
 }
 
-void BattleManager::SendAbilityActivateResult(const BattleUserObject* participant, const std::vector<std::string>& skills)
+void BattleManager::SendAbilityActivateResult(
+    const BattleUserObject* participant, const std::vector<std::string>& skills)
 {
     Json payload = From(participant);
     if (!skills.empty())

@@ -155,14 +155,15 @@ void BattleManager::OnRound(const Json& payload)
 void BattleManager::OnResult(const Json& payload)
 {
     // The rank is earned even when the session ends within the frame.
-    ThreadDispatcher::Invoke([self = Weak(this), mode = m_battleInfo.Mode, result = FromJson<BattleResultStruct>(payload)] {
-        Log::Info(Format("Battle finished. Winner: {0}", result.WinnerId));
-        const ServerManager* server = ServerManager::Instance();
-        if (server && server->UserProfile())
-            server->UserProfile()->Update(mode, result);
-        if (self)
-            self->onEndBattle.Raise(result);
-    });
+    ThreadDispatcher::Invoke(
+        [self = Weak(this), mode = m_battleInfo.Mode, result = FromJson<BattleResultStruct>(payload)] {
+            Log::Info(Format("Battle finished. Winner: {0}", result.WinnerId));
+            const ServerManager* server = ServerManager::Instance();
+            if (server && server->UserProfile())
+                server->UserProfile()->Update(mode, result);
+            if (self)
+                self->onEndBattle.Raise(result);
+        });
 }
 
 void BattleManager::OnLeft(const Json& payload)

@@ -11,6 +11,8 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "net/ServerManager.h"
+#include "net/battle/DailyRewardDataManager.h"
+#include "net/battle/DungeonDataManager.h"
 #include "net/protocol/MessageHelpers.h"
 #include "net/protocol/ResponseCodes.h"
 #include "net/protocol/RoomTypes.h"
@@ -93,6 +95,10 @@ void ServiceManager::Awake()
         return;
     }
     m_transport.onMessageReceived.Add(this, &ServiceManager::OnMessageReceived);
+
+    const SessionOpener opener = std::bind_front(&ServiceManager::OpenSession, this);
+    RegisterModule(std::make_unique<DungeonDataManager>(*this, *this, opener));
+    RegisterModule(std::make_unique<DailyRewardDataManager>(*this, *this, opener));
 }
 
 void ServiceManager::LateUpdate()
