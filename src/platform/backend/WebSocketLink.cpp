@@ -65,7 +65,7 @@ void WebSocketLink::Send(const Json& frame)
 {
     if (m_state == EState::Connecting)
         m_unsent.push_back(frame);
-    if (m_state != EState::Open)
+    if (!CanWrite())
         return;
 
     m_socket->sendTextMessage(QString::fromStdString(WriteJson(frame)));
@@ -77,16 +77,23 @@ void WebSocketLink::Send(const Json& frame)
 
 void WebSocketLink::Close(const std::string& reason)
 {
-    const EState state = std::exchange(m_state, EState::Closed);
+    const bool canWrite = CanWrite();
+    m_state = EState::Closed;
     m_deadline.stop();
     m_keepAlive.stop();
-    if (state == EState::Open)
+    if (canWrite)
         m_socket->close(QWebSocketProtocol::CloseCodeNormal, QString::fromStdString(reason).left(MAX_REASON_LENGTH));
 }
 
 bool WebSocketLink::IsSettled() const
 {
     return m_state == EState::Closed || (m_state == EState::Open && !m_isAwaitingPong);
+}
+
+bool WebSocketLink::CanWrite() const
+{
+    // Any write may find the peer gone, and then closes the socket on the spot.
+    return m_state == EState::Open && m_socket->isValid();
 }
 
 void WebSocketLink::OnConnected()
@@ -127,6 +134,8 @@ void WebSocketLink::OnPong()
 
 void WebSocketLink::Ping()
 {
+    if (!CanWrite())
+        return;
     m_isAwaitingPong = true;
     m_hasSentSincePing = false;
     m_deadline.start();

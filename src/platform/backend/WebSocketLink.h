@@ -41,6 +41,7 @@ public:
 private:
     enum class EState { Connecting, Open, Closed };
 
+    bool CanWrite() const;
     void OnConnected();
     void OnText(const QString& text);
     void OnPong();
