@@ -1,5 +1,6 @@
 #include "net/ServerManager.h"
 
+#include "core/helpers/DateTimeHelpers.h"
 #include "core/helpers/Format.h"
 #include "core/save/GameData.h"
 #include "data/DBFields.h"
@@ -61,11 +62,11 @@ void ServerManager::InitializePlayerObject(DatabaseObject dbo, std::function<voi
         return;
     }
 
-    const std::int64_t now = std::chrono::floor<std::chrono::milliseconds>(Time::UtcNow()).time_since_epoch().count();
+    const QDateTime now = DateTimeHelpers::UtcNow();
     const Json changes = {
         {DBFields::USER_ID, m_client->ConnectUserId()},
-        {DBFields::DISPLAY_NAME, Format("Player_{0:F0}", now)},
-        {DBFields::CREATE_TIME, QDateTime::fromMSecsSinceEpoch(now, Qt::UTC).toString(Qt::ISODateWithMs).toStdString()},
+        {DBFields::DISPLAY_NAME, Format("Player_{0:F0}", now.toMSecsSinceEpoch())},
+        {DBFields::CREATE_TIME, now.toString(Qt::ISODateWithMs).toStdString()},
     };
     for (const auto& change : changes.items())
         dbo.Set(change.key(), change.value());

@@ -1,6 +1,7 @@
 #include "net/cache/LocalServer.h"
 
 #include "core/config/RemoteConfigManager.h"
+#include "core/helpers/DateTimeHelpers.h"
 #include "core/helpers/Format.h"
 #include "data/records/FighterData.h"
 #include "engine/Log.h"
@@ -17,7 +18,7 @@ constexpr char DATABASE_FILE[] = "CachingSystem.sqlite";
 
 std::int64_t NowInMilliseconds()
 {
-    return std::chrono::floor<std::chrono::milliseconds>(Time::UtcNow()).time_since_epoch().count();
+    return DateTimeHelpers::UtcNow().toMSecsSinceEpoch();
 }
 
 SqlDatabase OpenTable(const std::filesystem::path& file)

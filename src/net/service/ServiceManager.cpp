@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/helpers/ActionHelpers.h"
+#include "core/helpers/DateTimeHelpers.h"
 #include "core/helpers/DictionaryHelpers.h"
 #include "core/helpers/SingletonHelpers.h"
 #include "core/log/ClientLogger.h"
@@ -41,10 +42,8 @@ bool ChangesPossessions(EMessageType type)
 
 void PostRefresh(const Json& payload)
 {
-    if (GameData* gameData = GameData::Instance()) {
-        const auto now = std::chrono::floor<std::chrono::milliseconds>(Time::UtcNow()).time_since_epoch();
-        gameData->SetLastRefreshDateTime(QDateTime::fromMSecsSinceEpoch(now.count()));
-    }
+    if (GameData* gameData = GameData::Instance())
+        gameData->SetLastRefreshDateTime(DateTimeHelpers::UtcNow().toLocalTime());
     MainThread::Post([data = FromJson<FullServiceData>(payload)] { ServiceManager::onRefreshed.Raise(data); });
 }
 
