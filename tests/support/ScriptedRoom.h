@@ -1,0 +1,54 @@
+#pragma once
+
+#include "sandbox/rooms/RoomDirectory.h"
+
+namespace Skarn {
+
+/// A battle room that says only what the test tells it to, and notes what it hears.
+class ScriptedRoom final : public Room {
+public:
+    using Room::Room;
+
+    /// From now on, rooms of that type are scripted.
+    static void Replace(RoomDirectory& rooms, const std::string& roomType)
+    {
+        rooms.Register(roomType, [](RoomSetup setup) { return std::make_unique<ScriptedRoom>(std::move(setup)); });
+    }
+
+    /// The open room of that type, once a player is in it.
+    static ScriptedRoom* Find(const RoomDirectory& rooms, const std::string& roomType)
+    {
+        const std::vector<Room*> open = rooms.OfType(roomType);
+        return open.empty() || open.back()->JoinedPlayers().empty() ? nullptr : dynamic_cast<ScriptedRoom*>(open.back());
+    }
+
+    /// The message carries `players` as its state.
+    void Say(EMessageType type, Json payload = Json::object(), EServerFlags flags = EServerFlags::None)
+    {
+        if (!payload.contains("state"))
+            payload["state"] = WriteJson({{"players", players}});
+        Broadcast(type, payload, flags);
+    }
+
+    /// The entry of `players` for a participant, with a fighter if one is named.
+    static Json Participant(const std::string& id, const std::string& team, const std::string& fighterId = {})
+    {
+        Json entry{{"user_id", id}, {"team_id", team}};
+        if (!fighterId.empty())
+            entry["fighter"] = Fighter(fighterId, 100);
+        return entry;
+    }
+
+    static Json Fighter(const std::string& fighterId, int health)
+    {
+        return {{"fighter_id", fighterId}, {"health", {{"min", health}, {"max", 100}}}, {"damage", {{"min", 5}, {"max", 9}}}};
+    }
+
+    Json players = Json::array();
+    std::vector<IncomingMessageData> heard;
+
+private:
+    void OnMessage(RoomPlayer&, const IncomingMessageData& message) override { heard.push_back(message); }
+};
+
+} // namespace Skarn
