@@ -38,7 +38,8 @@ struct BattleRoomSession : ClientTest {
     {
         CreateMatch();
         ASSERT_TRUE(PlayUntil([] { return Session().IsConnected(); }));
-        Room().players = {ScriptedRoom::Participant(Me(), "TeamA", "elf_01"), ScriptedRoom::Participant("bot", "TeamB")};
+        Room().players = {
+            ScriptedRoom::Participant(Me(), "TeamA", "elf_01"), ScriptedRoom::Participant("bot", "TeamB")};
     }
 
     void Hear(EMessageType type, Json payload = Json::object(), EServerFlags flags = None)
@@ -66,7 +67,8 @@ TEST_F(BattleRoomSession, JoinsWithItsPermitsAndLevelAndFollowsTheState)
     const QDateTime serverTime = QDateTime::fromSecsSinceEpoch(1'000'000, Qt::UTC);
     Room().players[0]["stats"] = R"({"wins": 2, "energy": 7})";
     Room().players[0]["bless_data"] = {{"gain", 1.5}};
-    Hear(EMessageType::Verify, {{"state", WriteJson({{"time", BinaryDate::FromDateTime(serverTime)}, {"players", Room().players}})}});
+    Hear(EMessageType::Verify,
+        {{"state", WriteJson({{"time", BinaryDate::FromDateTime(serverTime)}, {"players", Room().players}})}});
     Play(2);
     EXPECT_EQ(serverTime.secsTo(BattleManager::ServerTimeUTC()), 2);
     EXPECT_EQ(Session().GetMyProfile()->FighterId(), "elf_01");
@@ -90,7 +92,8 @@ TEST_F(BattleRoomSession, AMalformedMessageRaisesNothingAndTheBattleGoesOn)
 {
     Join();
     std::vector<std::string> requests;
-    Session().onFighterRequested.Add(&listener, [&](const auto& participant) { requests.push_back(participant->Id()); });
+    Session().onFighterRequested.Add(
+        &listener, [&](const auto& participant) { requests.push_back(participant->Id()); });
     Session().onNewRound.Add(&listener, [](const BattleRound&) { ADD_FAILURE(); });
 
     Hear(EMessageType::Choose, {{"player_id", Me()}, {"team_id", "TeamZ"}});
@@ -145,7 +148,8 @@ TEST_F(BattleRoomSession, AcknowledgesTheBlessingSettingsThatItHolds)
 
     Session().SendBlessResult(Session().GetMyProfile(), 0.25f);
     Play(0.2f);
-    EXPECT_THAT(BlessingHelper::UnpackBlessData(Room().heard.back().Data.at("data").get<std::string>()), ElementsAre(0.25f, 0.25f));
+    EXPECT_THAT(BlessingHelper::UnpackBlessData(Room().heard.back().Data.at("data").get<std::string>()),
+        ElementsAre(0.25f, 0.25f));
 }
 
 TEST_F(BattleRoomSession, TheProfileHasTakenTheResultWhenItIsAnnounced)
@@ -153,7 +157,8 @@ TEST_F(BattleRoomSession, TheProfileHasTakenTheResultWhenItIsAnnounced)
     Join();
     int announcedXp = 0;
     Session().onEndBattle.Add(&listener, [&](const BattleResultStruct&) { announcedXp = Profile().TotalXP(); });
-    Hear(EMessageType::Result, ToJson(BattleResultStruct{Me(), BattleRankStruct{.Level = 1, .TotalXP = 40, .SoloRank = {40}}}));
+    Hear(EMessageType::Result,
+        ToJson(BattleResultStruct{Me(), BattleRankStruct{.Level = 1, .TotalXP = 40, .SoloRank = {40}}}));
     EXPECT_EQ(announcedXp, 40);
 }
 

@@ -10,10 +10,11 @@ using testing::ElementsAre;
 struct ServiceFetches : ClientTest {
     void Fetch()
     {
-        ServiceManager::GetOrCreate().GetModule<DungeonDataManager>()->FetchState([this](bool success, const DungeonState& state) {
-            outcomes.push_back(success);
-            progress = state;
-        });
+        ServiceManager::GetOrCreate().GetModule<DungeonDataManager>()->FetchState(
+            [this](bool success, const DungeonState& state) {
+                outcomes.push_back(success);
+                progress = state;
+            });
     }
 
     std::vector<bool> outcomes;

@@ -19,7 +19,8 @@ public:
     static ScriptedRoom* Find(const RoomDirectory& rooms, const std::string& roomType)
     {
         const std::vector<Room*> open = rooms.OfType(roomType);
-        return open.empty() || open.back()->JoinedPlayers().empty() ? nullptr : dynamic_cast<ScriptedRoom*>(open.back());
+        return open.empty() || open.back()->JoinedPlayers().empty() ? nullptr
+                                                                    : dynamic_cast<ScriptedRoom*>(open.back());
     }
 
     /// The message carries `players` as its state.
@@ -41,7 +42,8 @@ public:
 
     static Json Fighter(const std::string& fighterId, int health)
     {
-        return {{"fighter_id", fighterId}, {"health", {{"min", health}, {"max", 100}}}, {"damage", {{"min", 5}, {"max", 9}}}};
+        return {{"fighter_id", fighterId}, {"health", {{"min", health}, {"max", 100}}},
+            {"damage", {{"min", 5}, {"max", 9}}}};
     }
 
     Json players = Json::array();

@@ -291,6 +291,7 @@ T JsonAs(const Json& value)
 }
 
 template bool JsonAs(const Json&);
+template unsigned char JsonAs(const Json&);
 template int JsonAs(const Json&);
 template unsigned JsonAs(const Json&);
 template long JsonAs(const Json&);
