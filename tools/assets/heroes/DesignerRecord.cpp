@@ -35,10 +35,13 @@ void ResolveColors(Json& value, const Recipe& recipe)
     }
 }
 
-Json TimedEffects(const Motion& motion, const Recipe& recipe)
+Json TimedEffects(const Motion& motion, const Recipe& recipe, bool isHealing = false)
 {
     Json effects = Json::array();
     for (const Statement& effect : motion.Effects()) {
+        // A healer gathers its power like anyone else, but throws nothing at the enemy.
+        if (isHealing && effect.subject != "charge")
+            continue;
         const float start = effect.Number("start", motion.HitTime());
         effects.push_back({{"effect", effect.subject},
             {"position", Point(effect.Vector("at") * QVector3D(1, recipe.scale, 1) * KitUnit)},
@@ -63,9 +66,10 @@ void AddSuperSkill(Json& superSkill, const Motion& motion, const Recipe& recipe,
 
     Json& shortPart = superSkill["short"];
     shortPart["hitTime"] = Rounded(motion.HitTime());
-    shortPart["hitOnEnemy"] = skills.empty() || skills.front().type != "Heal";
+    const bool heals = !skills.empty() && skills.front().type == "Heal";
+    shortPart["hitOnEnemy"] = !heals;
     if (!shortPart.contains("effects"))
-        shortPart["effects"] = TimedEffects(motion, recipe);
+        shortPart["effects"] = TimedEffects(motion, recipe, heals);
 
     Json& longEffects = superSkill["long"]["longEffects"] = Json::array();
     for (const RosterSkill& skill : skills) {
