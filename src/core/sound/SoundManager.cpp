@@ -68,4 +68,10 @@ void PlaySfx(ESfxType sfxType)
         manager->PlaySfx(sfxType);
 }
 
+void PlayCharacterActionSfx(std::string_view charId, ECharacterActionSfxType sfxActionType, bool isLegend)
+{
+    if (SoundManager* manager = SoundManager::Instance())
+        manager->PlayCharacterActionSfx(charId, sfxActionType, isLegend);
+}
+
 } // namespace Skarn

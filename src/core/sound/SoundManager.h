@@ -42,7 +42,8 @@ private:
     bool m_isTemporarilyDisabled = false;
 };
 
-/// Plays a common sound, for callers that may run before there is a SoundManager.
+// For callers that may run before there is a SoundManager.
 void PlaySfx(ESfxType sfxType);
+void PlayCharacterActionSfx(std::string_view charId, ECharacterActionSfxType sfxActionType, bool isLegend);
 
 } // namespace Skarn
