@@ -21,6 +21,7 @@ Application::Application(ApplicationOptions options)
     CreateInterface();
     CreateGame();
     CreateNetwork();
+    ConnectTable();
     if (m_options.hasWindow)
         OpenWindow();
 }

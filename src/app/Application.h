@@ -42,6 +42,7 @@ private:
     void CreateInterface();
     void CreateGame();
     void CreateNetwork();
+    void ConnectTable();
     void OpenWindow();
 
     /// Ends the objects while the platform, which they use to the last, is still there.

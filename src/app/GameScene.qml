@@ -9,7 +9,16 @@ GameCanvas {
 
     required property VideoController video
 
+    Image {
+        anchors.fill: parent
+        visible: table.drawing
+        source: Pictures.url("backgrounds/arena")
+        fillMode: Image.PreserveAspectCrop
+    }
+
     SceneView {
+        id: table
+
         anchors.fill: parent
     }
 

@@ -180,9 +180,6 @@ void CharacterModel::CreateVfxLongDelay(const std::string& vfxID)
         parent = place->root;
 
     ParticleSystem& effect = ParticleSystem::Create(row->vfxTemplate, *parent);
-    // White is the table's "no tint".
-    if (row->color != Qt::white)
-        effect.SetStartColor(row->color);
     effect.Play();
     m_longSuperSkillEffects[vfxID] = &effect;
 }

@@ -8,12 +8,13 @@ namespace Skarn {
 /// Holds the camera's registry and the stand's, and publishes one of them as the current one.
 class ArTargetsController final : public Component, public Singleton<ArTargetsController> {
 public:
-    ArTargetsController(Skarn::CardTargets& arTargets, Skarn::CardTargets& standTargets)
-        : m_arTargets(&arTargets)
+    /// Without `arTargets` the stand's registry serves for both.
+    ArTargetsController(Skarn::CardTargets* arTargets, Skarn::CardTargets& standTargets)
+        : m_arTargets(arTargets ? arTargets : &standTargets)
         , m_standTargets(&standTargets)
     {
         RegisterInstance();
-        SetCardTargets(&arTargets);
+        SetCardTargets(m_arTargets);
     }
 
     /// The current registry; null before there is one.
