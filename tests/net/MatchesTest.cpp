@@ -6,6 +6,7 @@
 #include "platform/backend/BackendFrames.h"
 #include "sandbox/rooms/RoomDirectory.h"
 #include "tests/net/ClientTest.h"
+#include "tests/support/ModeHolder.h"
 
 namespace Skarn {
 namespace {
@@ -20,25 +21,6 @@ public:
         onBattleTerminated.Raise(reason);
         Object().Destroy();
     }
-};
-
-/// Only holds the game mode.
-class ModeHolder final : public GameManager {
-    void SelectGameMode(EGameMode, std::function<void()>) override { }
-    void StartDungeomMode(int, int) override { }
-    void StartDuelMode(const GameRequestData&) override { }
-    void StartReplayMode(const std::string&) override { }
-    void PrepareCameraBeforeDuel() override { }
-    void CheckCamPermissionBeforeArMode(std::function<void()>) override { }
-    void SetupBattleMode(EGameMode) override { }
-    void StartButtle() override { }
-    void SetMainMenuButtonsInteractable(bool) override { }
-    void OnRateUsComplete() override { }
-    void OnRateUsLater() override { }
-    void CheckShowRateUsPopup() override { }
-    void TryToFetchDailyReward() override { }
-    const Skarn::DailyRewardData& DailyRewardData() const override { throw std::logic_error("No daily reward"); }
-    void CheckStarterPackReward() override { }
 };
 
 /// The client and "bo", who is only a backend client.

@@ -78,5 +78,11 @@ TEST_F(Video, MissingVideoCountsAsFinished)
     EXPECT_EQ(heard, "no file, no row");
 }
 
+TEST_F(Video, StartVideoPlaysToItsEnd)
+{
+    Spawn<VideoController>().PlayVideo(VideoClipType::Start, Note("start "), Note("complete"), Note("error"));
+    EXPECT_TRUE(StepUntil([this] { return heard == "start complete"; }, 30)) << heard;
+}
+
 } // namespace
 } // namespace Skarn

@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import Skarn.Engine
 import Skarn.Presentation
 import Skarn.Ui
 
