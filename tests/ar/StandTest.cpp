@@ -28,7 +28,10 @@ protected:
         registry.onCharacterDestroyed.Add(&registry, [this](const auto& charId) { heard += "-" + charId; });
     }
 
-    void FinishLoading() { ASSERT_TRUE(StepUntil([] { return !Engine::Busy::IsAny(); })); }
+    void FinishLoading()
+    {
+        ASSERT_TRUE(StepUntil([] { return !Engine::Busy::IsAny(); }));
+    }
 
     void Pick(size_t index)
     {

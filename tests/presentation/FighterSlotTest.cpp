@@ -125,7 +125,8 @@ TEST_F(FighterSlot, LongSkillTransformsFirstAndTheWinnerTurnsBack)
 {
     Record("chev_04_legendary");
     Field("chev_04");
-    const float delay = tables.CharactersSettings().GetLegendaryTransformVfxData("chev_04")->delayChangeToLegendaryModel;
+    const float delay =
+        tables.CharactersSettings().GetLegendaryTransformVfxData("chev_04")->delayChangeToLegendaryModel;
     EXPECT_FALSE(theirs.DoLegendary());
 
     EXPECT_TRUE(mine.DoLegendary());
@@ -169,7 +170,9 @@ TEST_F(FighterSlot, BotStandsBesideALivingEnemyAndBothFaceEachOther)
     GameObject& card = *mine.Object().Parent();
     card.SetLocalRotation(QQuaternion::fromEulerAngles(0, 90, 0));
     StepFrames(2);
-    const auto facing = [](const ARChar& slot) { return slot.GetTransformForFollow()->Rotation() * QVector3D(0, 0, 1); };
+    const auto facing = [](const ARChar& slot) {
+        return slot.GetTransformForFollow()->Rotation() * QVector3D(0, 0, 1);
+    };
     EXPECT_LT(theirs.Object().Position().distanceToPoint({0, 0, -3}), 1e-3);
     EXPECT_NEAR(facing(mine).z(), -1, 1e-3);
     EXPECT_NEAR(facing(theirs).z(), 1, 1e-3);

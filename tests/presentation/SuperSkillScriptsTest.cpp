@@ -205,7 +205,8 @@ TEST_F(SuperSkillScripts, ContentCarriesEveryScriptAndNamesOnlyEffectsThatExist)
     }
     for (const char* kind : {"Doppelganger", "EnemyBlock", "Fallen4LegendAccum", "Samurai3Accum", "Jinn4LegendColor",
              "SummFallen3", "MaterialParameterAnim", "ScaleAnimEffect", "Rotator", "CustomBoss01IdleEffect"}) {
-        EXPECT_TRUE(std::ranges::any_of(kinds, [kind](const auto& name) { return name.find(kind) != name.npos; })) << kind;
+        EXPECT_TRUE(std::ranges::any_of(kinds, [kind](const auto& name) { return name.find(kind) != name.npos; }))
+            << kind;
     }
 
     for (const auto& row : characters.longSuperSkills)

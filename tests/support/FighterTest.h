@@ -63,8 +63,10 @@ protected:
     /// How many effects of that name are emitting on the slot.
     static long Emitting(const CharacterContainer& slot, const std::string& effect)
     {
-        return std::ranges::count_if(slot.Object().GetComponentsInChildren<ParticleSystem>(),
-            [&effect](const ParticleSystem* system) { return system->IsEmitting() && system->Object().Name() == effect; });
+        return std::ranges::count_if(
+            slot.Object().GetComponentsInChildren<ParticleSystem>(), [&effect](const ParticleSystem* system) {
+                return system->IsEmitting() && system->Object().Name() == effect;
+            });
     }
 
     size_t FighterCount() { return engine.Root().GetComponentsInChildren<Character>().size(); }

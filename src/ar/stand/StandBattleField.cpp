@@ -82,7 +82,8 @@ void StandBattleField::SelectCard(StandChar& slot, CharacterCheck check)
                 UIManager::HidePopup(EPopupType::YourTeamPopup);
                 PutOnSlot(slot, charId);
             }));
-    } else if (auto* popup = dynamic_cast<ICharacterSelector*>(UIManager::ShowPopup(EPopupType::SelectCharacterPopup))) {
+    } else if (auto* popup =
+                   dynamic_cast<ICharacterSelector*>(UIManager::ShowPopup(EPopupType::SelectCharacterPopup))) {
         popup->OnSelectCharacter = Guard([&slot, check = std::move(check)](std::string charId) {
             if (check && !check(charId))
                 return;

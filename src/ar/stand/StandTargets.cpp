@@ -16,7 +16,8 @@ Async<CardTargets::Target> StandTargets::AddTarget(GameObject& targetObj, Charac
     added.Then(this, [](const Async<Target>& entry) {
         if (!entry.Succeeded())
             return;
-        Log::Info("<color=#6D00C3>[StandTargets::AddTarget]</color> Target added: " + entry.Result()->targetObj->Name());
+        Log::Info(
+            "<color=#6D00C3>[StandTargets::AddTarget]</color> Target added: " + entry.Result()->targetObj->Name());
         entry.Result()->character->DoSpawnEffects();
     });
     return added;

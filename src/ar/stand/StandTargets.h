@@ -16,7 +16,8 @@ public:
     void TargetDestroy(GameObject& targetObj, CharacterContainer& slot) override;
     /// The slot is not marked as a bot's, and no added event follows.
     Async<Target> CreateBot(const std::string& charId) override;
-    Async<Target> CreateDuelBot(const std::string& charId, const std::string& playerId, EPlayerTeam playerTeam) override;
+    Async<Target> CreateDuelBot(
+        const std::string& charId, const std::string& playerId, EPlayerTeam playerTeam) override;
     void CleanAllTargets() override;
     void DestroyBotCharacterModel() override;
 

@@ -110,7 +110,8 @@ const CharacterContainer::LegendaryTransformVfxData* CharacterContainer::GetLege
     const LegendaryTransformVfxInfo* row = Characters().GetLegendaryTransformVfxData(m_charId);
     if (!row || row->vfx.empty())
         return nullptr;
-    cached = {m_charId, &ParticleSystem::Create(row->vfx, m_legendaryTransformVfxRoot), row->delayChangeToLegendaryModel};
+    cached = {
+        m_charId, &ParticleSystem::Create(row->vfx, m_legendaryTransformVfxRoot), row->delayChangeToLegendaryModel};
     return &cached;
 }
 

@@ -43,8 +43,8 @@ void FighterHealth::Set(std::string title, float value, float max, QColor color)
 
 void FighterHealth::Set(float value, float max, QColor color, bool immediate)
 {
-    Log::Info(Format(
-        "[HPBar] {0} set HP[New:{1}; Max:{2}]. CurrValue:{3}/{4}", Object().Name(), value, max, m_curValue, m_maxValue));
+    Log::Info(Format("[HPBar] {0} set HP[New:{1}; Max:{2}]. CurrValue:{3}/{4}", Object().Name(), value, max, m_curValue,
+        m_maxValue));
     const float previous = Percent();
     m_curValue = value;
     m_maxValue = max;
@@ -61,8 +61,8 @@ void FighterHealth::Set(float value, float max, QColor color, bool immediate)
 void FighterHealth::GotDamage(float amount)
 {
     const float value = MathHelpers::Clamp(m_curValue - amount, 0.0f, m_maxValue);
-    Log::Info(Format(
-        "[HPBar] {0} Got damage {1}. CurrValue:{2}/{3}. Target:{4}", Object().Name(), amount, m_curValue, m_maxValue, value));
+    Log::Info(Format("[HPBar] {0} Got damage {1}. CurrValue:{2}/{3}. Target:{4}", Object().Name(), amount, m_curValue,
+        m_maxValue, value));
     if (!(value < m_curValue))
         return;
     m_curValue = value;

@@ -54,7 +54,8 @@ CardTargets::Target CardTargets::GetTarget(const std::string& ownerId, const std
 
 CardTargets::Target CardTargets::GetTarget(EPlayerTeam team) const
 {
-    return FindTarget([&](const TargetData& entry) { return entry.character && entry.character->PlayerTeam() == team; });
+    return FindTarget(
+        [&](const TargetData& entry) { return entry.character && entry.character->PlayerTeam() == team; });
 }
 
 CardTargets::Target CardTargets::GetTargetOn(const GameObject& targetObj) const
@@ -93,7 +94,9 @@ void CardTargets::LogTargets() const
 void CardTargets::CleanDeadTarget(const std::string& playerId, bool withBot)
 {
     DestroyTargets(
-        [&](const TargetData& entry) { return entry.ownerId == playerId && entry.IsDead() && (withBot || !entry.IsBot()); },
+        [&](const TargetData& entry) {
+            return entry.ownerId == playerId && entry.IsDead() && (withBot || !entry.IsBot());
+        },
         "<color=#6D00C3>[ArTargetsController::CleanDeadTarget]</color> Clean dead target: ", " PlayerId: " + playerId);
 }
 

@@ -52,7 +52,8 @@ public:
     void LogTargets() const;
 
     virtual Async<Target> CreateBot(const std::string& charId) = 0;
-    virtual Async<Target> CreateDuelBot(const std::string& charId, const std::string& playerId, EPlayerTeam playerTeam) = 0;
+    virtual Async<Target> CreateDuelBot(
+        const std::string& charId, const std::string& playerId, EPlayerTeam playerTeam) = 0;
     virtual void TargetFound(GameObject& targetObj, CharacterContainer& slot) = 0;
     virtual void TargetDestroy(GameObject& targetObj, CharacterContainer& slot) = 0;
     virtual void CleanAllTargets() = 0;

@@ -18,7 +18,8 @@ void FloatTextData::MapJson(JsonMapper& json)
 
 FloatTextSettings FloatTextSettings::Defaults()
 {
-    return FromJsonText<FloatTextSettings>(Files::Read(Assets::ContentFolder() / "tables/floating_text.json").value_or(""));
+    return FromJsonText<FloatTextSettings>(
+        Files::Read(Assets::ContentFolder() / "tables/floating_text.json").value_or(""));
 }
 
 void FloatTextSettings::MapJson(JsonMapper& json)

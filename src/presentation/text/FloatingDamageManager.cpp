@@ -85,8 +85,8 @@ void FloatingDamageManager::RegisterTarget(EPlayerTeam team, CharacterContainer*
 {
     if (!Instance() || team == EPlayerTeam::Unknown || !target)
         return;
-    Log::Info(Format(
-        "Registering target: [{0}]{1}", team, target->Model() ? target->Model()->CharId() : "target.Model.CharId == null"));
+    Log::Info(Format("Registering target: [{0}]{1}", team,
+        target->Model() ? target->Model()->CharId() : "target.Model.CharId == null"));
     Instance()->m_targets[team] = target;
 }
 
@@ -120,7 +120,8 @@ void FloatingDamageManager::ShowDamage(EEffectType type, CharacterContainer* src
     if (!Instance() || !src)
         return;
     type = ValidateEffectType(type, value);
-    const std::string format = customFmt ? *customFmt : Translate(Instance()->GetFloatTextData(*src, type).locFormatKey);
+    const std::string format =
+        customFmt ? *customFmt : Translate(Instance()->GetFloatTextData(*src, type).locFormatKey);
     ShowDamage(type, src, dst, ValueToString(type, value, factor, format));
 }
 

@@ -42,10 +42,10 @@ public:
     void SetUiCamera(Camera* camera);
 
     /// The style is that of `src`; the text rises from `dst`. Nothing is shown without both.
-    static void ShowDamage(EEffectType type, CharacterContainer* src, CharacterContainer* dst, float value, float factor,
+    static void ShowDamage(EEffectType type, CharacterContainer* src, CharacterContainer* dst, float value,
+        float factor, const std::optional<std::string>& customFmt = {});
+    static void ShowDamage(EEffectType type, EPlayerTeam dstTeam, float value, float origin,
         const std::optional<std::string>& customFmt = {});
-    static void ShowDamage(
-        EEffectType type, EPlayerTeam dstTeam, float value, float origin, const std::optional<std::string>& customFmt = {});
     /// Backslash escapes in the text are resolved.
     static void ShowDamage(EEffectType type, CharacterContainer* src, CharacterContainer* dst, const std::string& text);
 
