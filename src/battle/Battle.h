@@ -2,19 +2,17 @@
 
 #include "data/records/PoolParams.h"
 #include "net/battle/BattleManager.h"
-#include "ui/views/YourTeamPopupBase.h"
+#include "presentation/targets/CardTargets.h"
 
 namespace Skarn {
 
-class CardTargets;
 class GamePlayHUD;
-struct TargetData;
 
 /// The flow of a battle in one game mode, on the cards or on the stand. It turns the events of the session into what
 /// the player sees and does, from the first request for a fighter to the debriefing.
 ///
 /// Its course is in Battle.cpp, the rounds in BattleRounds.cpp and the blessing in BattleBlessing.cpp.
-class Battle : public Component {
+class Battle : public Component, public ICurrentBattle {
 public:
     enum class EBattleState { Unknow, BattleReady, FighterRequested, Round, EndBattle };
     using TeamPoolFighter = Skarn::TeamPoolFighter;
@@ -27,14 +25,16 @@ public:
     virtual void SelectFightersPool(const std::vector<std::string>& fighterIds);
     void RestartBattle();
     /// Leaves the room and the game mode.
-    virtual void EndBattle();
+    void EndBattle();
 
     /// Null before the session is ready and after it has ended.
     BattleManager* CurrentBattleManager() const { return m_battleManager; }
+    std::vector<BattleParticipant> Participants() const override;
     EBattleState CurrentBattleState() const { return m_currentBattleState; }
     /// The round that is being played; null between rounds and once the result is there.
     const BattleRound* LastBattleRound() const { return m_lastBattleRound ? &*m_lastBattleRound : nullptr; }
-    const std::string& RoundWinnerId() const { return m_roundWinnerId; }
+    const BattleRound* LastRound() const override { return LastBattleRound(); }
+    std::string RoundWinnerId() const override { return m_roundWinnerId; }
     /// A round counts from the moment it starts to play.
     int MyWinsCount() const { return m_myWinsCount; }
     int EnemyWinsCount() const { return m_enemyWinsCount; }
@@ -45,7 +45,7 @@ public:
     const PoolParams& PoolParameters() const { return m_poolParameters; }
     void SetPoolParameters(const PoolParams& parameters) { m_poolParameters = parameters; }
     /// Empty until the team is chosen, and in battles without teams.
-    const std::vector<TeamPoolFighter>& TeamPool() const { return m_teamPool; }
+    std::vector<TeamPoolFighter> TeamPool() const override { return m_teamPool; }
     const TeamPoolFighter* GetPoolFighter(const std::string& charId) const;
     bool IsCanUseFighter(const std::string& charId) const;
     int MyLivingFightersCount() const;
@@ -69,24 +69,31 @@ public:
     std::function<void()> OnReadyStart;
 
 protected:
+    using Target = CardTargets::Target;
     using Participant = std::shared_ptr<BattleUserObject>;
+
+    /// The server's notice that a participant has chosen a fighter.
+    struct FighterChoice {
+        std::string PlayerId;
+        std::string FighterId;
+        EPlayerTeam Team;
+    };
 
     Battle() = default;
 
-    virtual void OnBattleReady(BattleManager& battleManager);
-    virtual void OnCharacterAdded(TargetData& entry) = 0;
+    virtual void OnBattleReady(BattleManager& session);
+    virtual void OnCharacterAdded(const Target& entry) = 0;
     /// Notes the request; a variant then goes on to get the fighter.
     virtual void OnFighterRequested(const Participant& participant);
-    virtual void OnNewRound(const BattleRound& round);
+    virtual void onServiceMessageChooseBot(const FighterChoice&) { }
+    virtual void onServiceMessageChooseFighter(const FighterChoice& choice);
+    virtual void OnBlessEvent(const BlessEventData& event);
+    virtual void OnNewMessage(const IncomingMessageData&) { }
+    void OnNewRound(const BattleRound& round);
     /// The last step before a round is played.
     virtual void BeforeRound() { }
     virtual void OnRoundEnd();
     virtual void OnEndBattle(const BattleResultStruct& result);
-    virtual void OnBlessEvent(const BlessEventData& event);
-    virtual void OnNewMessage(const IncomingMessageData&) { }
-    virtual void onServiceMessageChooseBot(const ServiceMessage&) { }
-    virtual void onServiceMessageChooseFighter(const ServiceMessage& message);
-    virtual void onBattleTerminated(const std::string& reason);
     virtual void BeforeRestartBattle();
     virtual void OnTutorialClose();
     /// Returns to the menus.
@@ -97,8 +104,7 @@ protected:
     static GamePlayHUD& Hud();
     static CardTargets& Targets();
     static void Trace(std::string_view where, std::string_view text);
-
-    const BattleParticipants& Participants() const;
+    const BattleParticipants& SessionParticipants() const;
     /// Empty while the local participant is not known.
     std::string MyId() const;
 
@@ -107,15 +113,13 @@ protected:
     void TrackCardsUnlessInTutorial();
     /// The first hint of a battle, or the one to replace a fallen hero.
     void ShowPlacementHint(const std::string& firstHint);
-    /// Gives the fighter to the requested participant and sends the choice.
-    void ChooseAtOnce(TargetData& entry);
-    /// The same, but lets the fighter's spawn play before the choice is sent.
-    void ChooseAfterSpawn(TargetData& entry);
-    /// Makes room on the stand for the requested participant's next fighter.
-    void RemoveFallenFighter();
+    /// Sends at once the fighter of a card that lies on the table without an owner, if there is one.
+    void ChooseWaitingCard();
+    /// Lets the fighter's spawn play before the choice is sent.
+    void ChooseAfterSpawn(const Target& entry);
+    void ShowChosenFighter(const FighterChoice& choice);
+    void UpdateOwners();
 
-    /// Shows on the HUD the fighter that a Choose notice names.
-    void ShowChosenFighter(const ServiceMessage& message);
     /// Cuts a running round short, with its outcome shown.
     void StopRoundForce();
     void FighterDied(const std::string& charId);
@@ -133,15 +137,20 @@ protected:
     int m_enemyFightersNumber = 0;
 
 private:
+    void OnPlayerJoined(const BattleUserObject& participant);
+    void OnPlayerLeft(const BattleUserObject& participant);
+    void onServerError(const ServiceMessage& message);
     void onServiceMessage(const ServiceMessage& message);
+    void onBattleTerminated(const std::string& reason);
     bool IsOutOfPlay() const;
     void ResetScore();
     void StopPlaying();
-    void TakeFighter(TargetData& entry);
+    void TakeFighter(const Target& entry);
     void InvokeSendChooseFighter(const std::string& charId);
+    int FightersNumber(const BattleUserObject& participant) const;
     void RegisterTeams();
 
-    void StartRoundActions();
+    void StartRoundActions(const BattleRound& round);
     void CheckEndLastRoundBattle();
     void ShowDebriefing();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/blessing/BlessingDataProvider.h"
+#include "ui/UIManager.h"
 
 #include <memory>
 
@@ -30,5 +31,12 @@ public:
     virtual void ResetData() = 0;
     virtual void NextTrainingScale() = 0;
 };
+
+/// The registered panel; null when it is not of that form.
+template <typename Form>
+Form* BlessingPanel()
+{
+    return dynamic_cast<Form*>(UIManager::GetPanel(EPanelType::BlessingScale));
+}
 
 } // namespace Skarn

@@ -16,6 +16,15 @@ public:
     virtual void Deinit() = 0;
     /// Returns to the menus, and ends with Deinit.
     virtual void ExitMode() = 0;
+
+protected:
+    /// Null when the key is missing or holds another type.
+    template <typename T>
+    static const T* Find(const GameModeData& data, const std::string& key)
+    {
+        const auto entry = data.find(key);
+        return entry != data.end() ? std::any_cast<T>(&entry->second) : nullptr;
+    }
 };
 
 } // namespace Skarn

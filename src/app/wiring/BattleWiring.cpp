@@ -1,0 +1,44 @@
+#include "app/Application.h"
+
+#include "battle/BattleController.h"
+#include "battle/PlayView.h"
+#include "battle/modes/DuelMode.h"
+#include "battle/modes/DungeonMode.h"
+#include "battle/modes/GameModeController.h"
+#include "battle/modes/PreviewMode.h"
+#include "battle/modes/ReplayMode.h"
+#include "core/helpers/SingletonHelpers.h"
+#include "net/ServerManager.h"
+#include "net/battle/DailyRewardDataManager.h"
+
+namespace Skarn {
+
+void Application::CreateBattle()
+{
+    ServerManager& server = *ServerManager::Instance();
+    server.SetBattleFactory(BattleManager::CreateBattle);
+    BattleManager::onBattleReady.Add(&server, [&server](BattleManager&) { server.BattleManager_onBattleReady(); });
+    m_seams.fetchDailyReward = [](DailyRewardStateHandle callback) {
+        ServiceManager::GetOrCreate().GetModule<DailyRewardDataManager>()->FetchState(std::move(callback));
+    };
+
+    auto& battles = SingletonHelpers::CreateSingletonObject<BattleController>();
+    m_seams.initializeBattle = std::bind_front(&BattleController::Initialize, &battles);
+    m_seams.deinitBattle = BattleMode::TearDown;
+    m_seams.initializeTargets = PlayView::UseTargets;
+    m_seams.switchCamera = PlayView::Show;
+    m_seams.prepareTrackerForTraining = [] {
+        PlayView::SetTrackedImages(2);
+        PlayView::EnableFlyer(false);
+    };
+
+    auto& modes = SingletonHelpers::CreateSingletonObject<GameModeController>();
+    modes.AddMode<DungeonMode>(EGameMode::Single);
+    modes.AddMode<DuelMode>(EGameMode::Duel);
+    modes.AddMode<PreviewMode>(EGameMode::Preview);
+    modes.AddMode<ReplayMode>(EGameMode::DebugReplay);
+    m_seams.setupMode = std::bind_front(&GameModeController::SetupMode, &modes);
+    ReplayManager::ScanDirrectoryOnStart();
+}
+
+} // namespace Skarn

@@ -1,0 +1,358 @@
+#include "battle/Battle.h"
+
+#include "battle/BattleController.h"
+#include "battle/BlessingPanels.h"
+#include "battle/HudFighter.h"
+#include "battle/PlayView.h"
+#include "battle/modes/GameModeController.h"
+#include "core/helpers/ActionHelpers.h"
+#include "core/helpers/DictionaryHelpers.h"
+#include "core/localization/ScriptLocalization.h"
+#include "engine/Log.h"
+#include "net/protocol/JSONFields.h"
+#include "ui/UIManager.h"
+#include "ui/hud/GamePlayHUD.h"
+
+namespace Skarn {
+namespace {
+
+void ResetTrainingPanel()
+{
+    if (auto* panel = BlessingPanel<ITrainingBlessingPanel>())
+        panel->ResetData();
+}
+
+} // namespace
+
+void Battle::Initialize()
+{
+    Object().SetActive(true);
+    MakeCurrent();
+    m_subscriptions.clear();
+    m_subscriptions.push_back(BattleManager::onBattleReady.Subscribe(std::bind_front(&Battle::OnBattleReady, this)));
+    m_subscriptions.push_back(Targets().onCharacterAdded.Subscribe(std::bind_front(&Battle::OnCharacterAdded, this)));
+}
+
+void Battle::Deinit()
+{
+    m_currentBattleState = EBattleState::Unknow;
+    ResetScore();
+    m_isRoundEnd = false;
+    m_teamPool.clear();
+    m_lastUserProfile.reset();
+    m_lastBattleRound.reset();
+    OnCreated = OnPrepare = OnReadyStart = nullptr;
+
+    m_subscriptions.clear();
+    m_sessionSubscriptions.clear();
+    m_battleManager = nullptr;
+    ResignCurrent();
+    Object().SetActive(false);
+}
+
+void Battle::OnBattleReady(BattleManager& session)
+{
+    Trace("Battle::OnBattleReady", "Battle ready");
+    ResetTrainingPanel();
+    ResetScore();
+    m_currentBattleState = EBattleState::BattleReady;
+    m_battleManager = &session;
+    m_isRoundEnd = true;
+
+    m_sessionSubscriptions.clear();
+    const auto listen = [this](auto& event, auto handler) {
+        m_sessionSubscriptions.push_back(event.Subscribe(std::bind_front(handler, this)));
+    };
+    listen(session.onFighterRequested, &Battle::OnFighterRequested);
+    listen(session.onNewRound, &Battle::OnNewRound);
+    listen(session.onEndBattle, &Battle::OnEndBattle);
+    listen(session.onPlayerJoined, &Battle::OnPlayerJoined);
+    listen(session.onPlayerLeft, &Battle::OnPlayerLeft);
+    listen(session.onBattleTerminated, &Battle::onBattleTerminated);
+    listen(session.onServiceMessage, &Battle::onServiceMessage);
+    listen(session.onServerError, &Battle::onServerError);
+    listen(session.onBlessEvent, &Battle::OnBlessEvent);
+    listen(session.onNewMessage, &Battle::OnNewMessage);
+
+    ActionHelpers::SafeInvoke(OnCreated);
+    UIManager::Instance()->SetOnTutorialCloseCallback([self = Weak(this)] {
+        if (self && self->m_battleManager)
+            self->OnTutorialClose();
+    });
+}
+
+void Battle::OnPlayerJoined(const BattleUserObject& participant)
+{
+    Trace("Battle::OnPlayerJoined", "Player joined to room: " + participant.Id());
+}
+
+void Battle::OnPlayerLeft(const BattleUserObject&)
+{
+    Trace("Battle::OnPlayerLeft", "Player left room");
+}
+
+void Battle::onServerError(const ServiceMessage& message)
+{
+    Trace("Battle::onServerError", Format("Error type: {0}", message.Type));
+}
+
+void Battle::OnTutorialClose()
+{
+    const EGameMode mode = GameManager::Instance()->CurrentGameMode();
+    if (mode == EGameMode::Single || mode == EGameMode::Duel || mode == EGameMode::Training)
+        PlayView::SetTracking(true);
+}
+
+// The team
+
+void Battle::SelectFightersPool(const std::vector<std::string>& fighterIds)
+{
+    if (m_battleManager)
+        m_battleManager->SendFightersPool(fighterIds);
+}
+
+const TeamPoolFighter* Battle::GetPoolFighter(const std::string& charId) const
+{
+    const auto found = std::ranges::find(m_teamPool, charId, &TeamPoolFighter::CharId);
+    return found != m_teamPool.end() ? &*found : nullptr;
+}
+
+bool Battle::IsCanUseFighter(const std::string& charId) const
+{
+    return std::ranges::any_of(m_teamPool, [&](const TeamPoolFighter& each) { return each.CharId == charId && each.IsAlive; });
+}
+
+int Battle::MyLivingFightersCount() const
+{
+    return static_cast<int>(std::ranges::count(m_teamPool, true, &TeamPoolFighter::IsAlive));
+}
+
+void Battle::FighterDied(const std::string& charId)
+{
+    const auto found = std::ranges::find(m_teamPool, charId, &TeamPoolFighter::CharId);
+    if (found != m_teamPool.end())
+        found->IsAlive = false;
+}
+
+int Battle::FightersNumber(const BattleUserObject& participant) const
+{
+    return participant.IsMe() ? MyLivingFightersCount() : m_enemyFightersNumber;
+}
+
+void Battle::UpdateFightersNumber()
+{
+    for (const Participant& participant : SessionParticipants())
+        Hud().SetFightersNumber(participant->Team, FightersNumber(*participant));
+}
+
+// Choosing fighters
+
+void Battle::OnFighterRequested(const Participant& participant)
+{
+    Trace("Battle::OnFighterRequested", "Need fighter");
+    ResetTrainingPanel();
+    m_isFighterSended = false;
+    m_lastUserProfile = participant;
+    m_currentBattleState = EBattleState::FighterRequested;
+}
+
+bool Battle::IsMyFighterRequested() const
+{
+    return m_currentBattleState == EBattleState::FighterRequested && m_lastUserProfile && m_lastUserProfile->IsMe();
+}
+
+bool Battle::IsChoiceOpen() const
+{
+    return m_currentBattleState == EBattleState::FighterRequested && m_lastUserProfile && !m_isFighterSended;
+}
+
+void Battle::TrackCardsUnlessInTutorial()
+{
+    if (!UIManager::Instance()->IsTutorialShow())
+        PlayView::SetTracking(true);
+}
+
+void Battle::ShowPlacementHint(const std::string& firstHint)
+{
+    const bool hasFought = m_myWinsCount + m_enemyWinsCount != 0;
+    Hud().ShowMessage(hasFought ? ScriptLocalization::HUD_REPLACE_CARD() : firstHint);
+}
+
+void Battle::TakeFighter(const Target& entry)
+{
+    Trace("Battle::TakeFighter", "Selected fighter and send to the server");
+    Hud().HideMessage();
+    PlayView::Assign(*entry, m_lastUserProfile->Id(), m_lastUserProfile->Team);
+    m_isFighterSended = true;
+}
+
+void Battle::ChooseWaitingCard()
+{
+    const Target entry = Targets().GetTargetWithoutOwner();
+    if (!entry || entry->IsBot())
+        return;
+    TakeFighter(entry);
+    InvokeSendChooseFighter(entry->charId);
+}
+
+void Battle::ChooseAfterSpawn(const Target& entry)
+{
+    TakeFighter(entry);
+    Delay(entry->character->SpawnLength(), [this, charId = entry->charId] { InvokeSendChooseFighter(charId); });
+}
+
+void Battle::InvokeSendChooseFighter(const std::string& charId)
+{
+    ReportChoice(charId);
+    if (m_currentBattleState == EBattleState::FighterRequested && m_battleManager)
+        m_battleManager->ChooseFighter(*m_lastUserProfile, charId);
+}
+
+void Battle::onServiceMessage(const ServiceMessage& message)
+{
+    Trace("Battle::onServiceMessage", Format("Type: {0}", message.Type));
+    const bool namesFighter = StringHelpers::IsValid(message.GetStringValue(JSONFields::FIGHTER_ID));
+    if (IsOutOfPlay() || message.Type != EMessageType::Choose || !namesFighter)
+        return;
+
+    const FighterChoice choice{message.GetStringValue(JSONFields::PLAYER_ID), message.GetStringValue(JSONFields::FIGHTER_ID),
+        DictionaryHelpers::GetEnumValue(message.Data, JSONFields::TEAM_ID, EPlayerTeam::Unknown)};
+    if (message.GetBoolValue("is_ai"))
+        onServiceMessageChooseBot(choice);
+    else
+        onServiceMessageChooseFighter(choice);
+}
+
+void Battle::onServiceMessageChooseFighter(const FighterChoice& choice)
+{
+    ShowChosenFighter(choice);
+    UpdateOwners();
+}
+
+void Battle::ShowChosenFighter(const FighterChoice& choice)
+{
+    const BattleUserObject* owner = m_battleManager->GetProfile(choice.PlayerId);
+    if (!owner || owner->Team != choice.Team || owner->FighterId() != choice.FighterId)
+        return;
+    HudFighter::Chosen(*owner->Fighter).Show(owner->Team, owner->IsMe());
+    // A battle without teams has nothing to count.
+    if (!m_teamPool.empty())
+        Hud().SetFightersNumber(owner->Team, FightersNumber(*owner));
+    Hud().SetScaleResult(owner->Team, owner->BlessData.Gain, owner->Energy);
+}
+
+void Battle::UpdateOwners()
+{
+    if (m_battleManager)
+        Targets().UpdateOwners(Participants());
+}
+
+// Restarting and leaving
+
+void Battle::RestartBattle()
+{
+    ResetScore();
+    if (!m_battleManager) {
+        EndBattle();
+        return;
+    }
+    BeforeRestartBattle();
+    m_battleManager->RestartBattle();
+}
+
+void Battle::BeforeRestartBattle()
+{
+    Targets().CleanAllTargets();
+    m_currentBattleState = EBattleState::BattleReady;
+    UIManager::Instance()->GamePlayHUDShow();
+}
+
+void Battle::EndBattle()
+{
+    BattleManager::EndBattle(false);
+    StopPlaying();
+    ExitMode();
+}
+
+void Battle::onBattleTerminated(const std::string&)
+{
+    Trace("Battle::onBattleTerminated", "Battle terminated");
+    // At the debriefing the room has nothing more to give, so its loss is not worth a word.
+    const bool isCutShort = m_battleManager->IsLost() && UIManager::TopScreenType() != EScreenType::DebriefingScreen;
+    StopPlaying();
+    ExitMode();
+    if (isCutShort)
+        UIManager::ShowOneButtonPopup(ScriptLocalization::PUP_SERVER_INTERNAL_ERROR(), {}, ScriptLocalization::PUP_BTN_OK());
+}
+
+void Battle::StopPlaying()
+{
+    BattleController::Instance()->RoundPlayerClose();
+    UIManager::HidePanel(EPanelType::BlessingScale, true);
+    m_currentBattleState = EBattleState::Unknow;
+}
+
+void Battle::ExitMode()
+{
+    if (GameMode* mode = GameModeController::Instance()->CurrentGameMode())
+        mode->ExitMode();
+}
+
+void Battle::ResetScore()
+{
+    m_myWinsCount = 0;
+    m_enemyWinsCount = 0;
+    m_roundWinnerId.clear();
+    m_roundLoserId.clear();
+    m_roundLoserFighterId.clear();
+}
+
+// What all parts of the flow ask
+
+bool Battle::IsOutOfPlay() const
+{
+    return m_currentBattleState == EBattleState::Unknow || UIManager::TopScreenType() == EScreenType::MainMenuScreen;
+}
+
+const BattleParticipants& Battle::SessionParticipants() const
+{
+    static const BattleParticipants nobody;
+    return m_battleManager ? m_battleManager->Participants() : nobody;
+}
+
+std::vector<BattleParticipant> Battle::Participants() const
+{
+    std::vector<BattleParticipant> participants;
+    for (const Participant& each : SessionParticipants())
+        participants.push_back({each->Id(), each->Team, each->FighterId(), each->IsMe()});
+    return participants;
+}
+
+std::string Battle::MyId() const
+{
+    const BattleUserObject* me = m_battleManager ? m_battleManager->GetMyProfile() : nullptr;
+    return me ? me->Id() : std::string();
+}
+
+void Battle::RegisterTeams()
+{
+    for (const Participant& participant : SessionParticipants())
+        HudFighter::RegisterTeam(participant->Team, participant->IsMe());
+}
+
+GamePlayHUD& Battle::Hud()
+{
+    return BattleController::Hud();
+}
+
+CardTargets& Battle::Targets()
+{
+    return PlayView::Targets();
+}
+
+void Battle::Trace(std::string_view where, std::string_view text)
+{
+    Log::Info(Format("<color=#263896>[{0}]</color> {1}", where, text));
+}
+
+} // namespace Skarn

@@ -1,0 +1,90 @@
+#include "battle/modes/BattleMode.h"
+
+#include "battle/BattleController.h"
+#include "battle/PlayView.h"
+#include "core/localization/ScriptLocalization.h"
+#include "core/sound/SoundManager.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "ui/UIManager.h"
+
+namespace Skarn {
+
+Battle& BattleMode::SetUpBattle(EGameMode gameMode, bool isAr, Action successHandler)
+{
+    Object().SetActive(true);
+    PlayView::EnableFlyer(false);
+    PlayView::UseTargets(isAr);
+    BattleController::Instance()->Initialize(gameMode);
+
+    Battle& battle = *BattleController::CurrentBattle();
+    const auto trace = [gameMode](std::string_view step) { Log::Info(Format("[{0} mode] On battle {1}", gameMode, step)); };
+    battle.OnCreated = [trace] { trace("created"); };
+    battle.OnPrepare = [trace] {
+        trace("prepare");
+        UIManager::HideWaitingScreen();
+        UIManager::ShowScreen(EScreenType::HeroSelectionScreen, true, true);
+    };
+    battle.OnReadyStart = [trace, successHandler = std::move(successHandler)] {
+        trace("ready start");
+        UIManager::HideWaitingScreen();
+        successHandler();
+    };
+    return battle;
+}
+
+void BattleMode::Refuse(const std::string& warning, const Action& errorHandler)
+{
+    Log::Warning(warning);
+    UIManager::HideWaitingScreen();
+    UIManager::ShowOneButtonPopup(ScriptLocalization::PUP_SERVER_INTERNAL_ERROR(), {}, ScriptLocalization::PUP_BTN_OK());
+    errorHandler();
+}
+
+void BattleMode::EnterPlay()
+{
+    Input::Current().SetMultiTouchEnabled(true);
+    UIManager::HideAllScreens();
+    UIManager::HideAllPopups();
+    UIManager::Instance()->GamePlayHUDShow();
+    SoundManager::Instance()->MusicPause(true);
+}
+
+void BattleMode::ReturnToMenus()
+{
+    UIManager::Instance()->GamePlayHUDHide();
+    UIManager::HideWaitingScreen();
+    UIManager::HideAllPopups();
+    PlayView::Targets().CleanAllTargets();
+
+    const EScreenType top = UIManager::TopScreenType();
+    if (top == EScreenType::DebriefingScreen || top == EScreenType::MainMenuScreen || top == EScreenType::LibraryScreen)
+        return;
+    UIManager::HideAllScreens();
+    UIManager::ShowScreen(EScreenType::MainMenuScreen, true, true);
+}
+
+void BattleMode::TearDown()
+{
+    Input::Current().SetMultiTouchEnabled(false);
+    BattleController::Instance()->Deinit();
+    BattleManager::EndBattle(true);
+    PlayView::Close();
+    UIManager::HidePanel(EPanelType::BlessingScale, true);
+    SoundManager::Instance()->MusicPause(false);
+    GameManager::Instance()->ExitBattle();
+}
+
+void BattleMode::Deinit()
+{
+    TearDown();
+    Object().SetActive(false);
+}
+
+void BattleMode::ExitMode()
+{
+    ReturnToMenus();
+    Deinit();
+}
+
+} // namespace Skarn
