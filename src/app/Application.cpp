@@ -22,6 +22,7 @@ Application::Application(ApplicationOptions options)
     CreateGame();
     CreateNetwork();
     ConnectTable();
+    CreateBattle();
     if (m_options.hasWindow)
         OpenWindow();
 }

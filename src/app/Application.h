@@ -43,6 +43,7 @@ private:
     void CreateGame();
     void CreateNetwork();
     void ConnectTable();
+    void CreateBattle();
     void OpenWindow();
 
     /// Ends the objects while the platform, which they use to the last, is still there.

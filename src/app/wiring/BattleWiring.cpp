@@ -25,6 +25,10 @@ void Application::CreateBattle()
     auto& battles = SingletonHelpers::CreateSingletonObject<BattleController>();
     m_seams.initializeBattle = std::bind_front(&BattleController::Initialize, &battles);
     m_seams.deinitBattle = BattleMode::TearDown;
+    m_seams.endBattle = [&battles] {
+        if (Battle* battle = battles.Battle())
+            battle->EndBattle();
+    };
     m_seams.initializeTargets = PlayView::UseTargets;
     m_seams.switchCamera = PlayView::Show;
     m_seams.prepareTrackerForTraining = [] {
