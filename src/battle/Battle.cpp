@@ -119,7 +119,8 @@ const TeamPoolFighter* Battle::GetPoolFighter(const std::string& charId) const
 
 bool Battle::IsCanUseFighter(const std::string& charId) const
 {
-    return std::ranges::any_of(m_teamPool, [&](const TeamPoolFighter& each) { return each.CharId == charId && each.IsAlive; });
+    return std::ranges::any_of(
+        m_teamPool, [&](const TeamPoolFighter& each) { return each.CharId == charId && each.IsAlive; });
 }
 
 int Battle::MyLivingFightersCount() const
@@ -215,7 +216,8 @@ void Battle::onServiceMessage(const ServiceMessage& message)
     if (IsOutOfPlay() || message.Type != EMessageType::Choose || !namesFighter)
         return;
 
-    const FighterChoice choice{message.GetStringValue(JSONFields::PLAYER_ID), message.GetStringValue(JSONFields::FIGHTER_ID),
+    const FighterChoice choice{message.GetStringValue(JSONFields::PLAYER_ID),
+        message.GetStringValue(JSONFields::FIGHTER_ID),
         DictionaryHelpers::GetEnumValue(message.Data, JSONFields::TEAM_ID, EPlayerTeam::Unknown)};
     if (message.GetBoolValue("is_ai"))
         onServiceMessageChooseBot(choice);
@@ -282,7 +284,8 @@ void Battle::onBattleTerminated(const std::string&)
     StopPlaying();
     ExitMode();
     if (isCutShort)
-        UIManager::ShowOneButtonPopup(ScriptLocalization::PUP_SERVER_INTERNAL_ERROR(), {}, ScriptLocalization::PUP_BTN_OK());
+        UIManager::ShowOneButtonPopup(
+            ScriptLocalization::PUP_SERVER_INTERNAL_ERROR(), {}, ScriptLocalization::PUP_BTN_OK());
 }
 
 void Battle::StopPlaying()

@@ -63,7 +63,8 @@ void Battle::OnBlessingRun(const BlessEventData& event)
     if (IsTraining())
         return;
     if (std::exchange(m_hasBlessingSettings, false)) {
-        const std::chrono::duration<float> window = std::chrono::milliseconds(event.StartUTCTime.msecsTo(event.EndUTCTime));
+        const std::chrono::duration<float> window =
+            std::chrono::milliseconds(event.StartUTCTime.msecsTo(event.EndUTCTime));
         BlessingPanel<IRoundBlessingPanel>()->BlessingStart(window.count());
     } else {
         // The server need not sit out its time-out for a game that is not played.

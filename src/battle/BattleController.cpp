@@ -45,7 +45,8 @@ void BattleController::OnSessionReady(BattleManager& session)
 {
     session.onServerError.Add(this, [](const ServiceMessage&) {
         UIManager::HideWaitingScreen();
-        UIManager::ShowOneButtonPopup(ScriptLocalization::PUP_SERVER_MAINTENANCE_ERROR(), {}, ScriptLocalization::PUP_BTN_OK());
+        UIManager::ShowOneButtonPopup(
+            ScriptLocalization::PUP_SERVER_MAINTENANCE_ERROR(), {}, ScriptLocalization::PUP_BTN_OK());
     });
 }
 

@@ -1,6 +1,5 @@
 #include "battle/PlayView.h"
 
-#include "ar/session/ArManager.h"
 #include "ar/stand/StandBattleField.h"
 #include "presentation/camera/CameraController.h"
 #include "presentation/targets/ArTargetsController.h"
@@ -17,12 +16,8 @@ StandChar& StandSlot(bool isMySide)
 
 void ShowArCamera(bool isShown)
 {
-    ArManager& ar = *ArManager::Instance();
-    ar.Camera().Object().SetActive(isShown);
-    if (isShown)
-        ar.CameraStart();
-    else
-        ar.CameraStop();
+    if (ICardCamera* camera = ICardCamera::Instance())
+        camera->Show(isShown);
 }
 
 void ShowStandCamera(bool isShown)
@@ -77,17 +72,20 @@ void Close()
 
 void SetTracking(bool isOn)
 {
-    ArManager::Instance()->SetEnable(isOn);
+    if (ICardCamera* camera = ICardCamera::Instance())
+        camera->SetTracking(isOn);
 }
 
 void SetTrackedImages(int count)
 {
-    ArManager::Instance()->SetMaxSimultaneousImageTargets(count);
+    if (ICardCamera* camera = ICardCamera::Instance())
+        camera->SetTrackedImages(count);
 }
 
 void EnableFlyer(bool isEnabled)
 {
-    FlyerPreviewController::Instance()->EnableTargetBehaviour(isEnabled);
+    if (ICardCamera* camera = ICardCamera::Instance())
+        camera->EnableFlyer(isEnabled);
 }
 
 void ChooseOnStand(bool isMySide)

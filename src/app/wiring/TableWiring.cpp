@@ -19,26 +19,9 @@ void CreateTableScene()
     CreateSingletonObject<InputManager>();
     CreateSingletonObject<FloatingDamageManager>();
     CreateSingletonObject<RandomCharActionsExecutor>();
-    auto& cameras = CreateSingletonObject<CameraController>();
+    CreateSingletonObject<CameraController>();
     auto& stand = CreateSingletonObject<StandBattleField>();
     CreateSingletonObject<ArTargetsController>(nullptr, nullptr, stand.Object().AddComponent<StandTargets>(stand));
-
-    // The menus cover the stand, so drawing it behind them would only cost battery.
-    GameManager::Instance()->OnGameModeChanged.Add(&cameras, [&cameras](EGameMode mode) {
-        if (mode == EGameMode::Unknow)
-            cameras.StandCamera().Object().SetActive(false);
-    });
-}
-
-void SwitchCamera(bool isAr)
-{
-    CameraController& cameras = *CameraController::Instance();
-    cameras.StandCamera().Object().SetActive(!isAr);
-    FloatingDamageManager::Instance()->SetUiCamera(isAr ? cameras.UiDamageArCamera() : cameras.UiDamageStandCamera());
-    if (!isAr) {
-        cameras.SetTrackingPoint(&StandBattleField::Instance()->TrackingPoint());
-        cameras.InitStandTrackingCamera();
-    }
 }
 
 } // namespace
@@ -49,8 +32,6 @@ void Application::ConnectTable()
         CreateTableScene();
         onLoaded();
     };
-    m_seams.initializeTargets = [](bool isAr) { ArTargetsController::Instance()->Initialize(isAr); };
-    m_seams.switchCamera = SwitchCamera;
 }
 
 } // namespace Skarn

@@ -73,7 +73,8 @@ void StandBattleField::SelectEnemyCard(CharacterCheck checkCanAddingCharacter)
 
 void StandBattleField::SelectCard(StandChar& slot, CharacterCheck check)
 {
-    if (!GameManager::Instance() || GameManager::Instance()->CurrentGameMode() != EGameMode::Preview) {
+    const EGameMode mode = GameManager::Instance() ? GameManager::Instance()->CurrentGameMode() : EGameMode::Unknow;
+    if (mode != EGameMode::Preview && mode != EGameMode::Training) {
         const ICurrentBattle* battle = ICurrentBattle::Get();
         UIManager::ShowYourTeamPopup(battle ? battle->TeamPool() : std::vector<TeamPoolFighter>(), false,
             Guard([&slot](const TeamPoolFighter& fighter) {

@@ -28,7 +28,8 @@ public:
     ARBooster& EnemyBoosterContainer() const { return m_enemyBoosterContainer; }
     GameObject& TrackingPoint() const { return m_trackingPoint; }
 
-    /// Opens the list of all heroes in the preview, and the team popup otherwise. Only the list applies the check.
+    /// Opens the list of all heroes in the preview and in training, and the team popup otherwise. Only the list applies
+    /// the check.
     void SelectMyCard(CharacterCheck checkCanAddingCharacter = {});
     void SelectEnemyCard(CharacterCheck checkCanAddingCharacter = {});
 

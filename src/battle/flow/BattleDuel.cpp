@@ -79,7 +79,8 @@ void BattleArDuel::OnFighterRequested(const Participant& participant)
 
 void BattleArDuel::OnCharacterAdded(const Target& entry)
 {
-    if (IsChoiceOpen() && IsMyFighterRequested() && !entry->IsBot() && !Targets().SetEnemyOwner(entry, Participants())) {
+    if (IsChoiceOpen() && IsMyFighterRequested() && !entry->IsBot()
+        && !Targets().SetEnemyOwner(entry, Participants())) {
         // The fallen hero's card may still lie there.
         Targets().CleanDeadTarget(MyId(), false);
         if (!PlayView::SlotOf(MyId()))
@@ -94,7 +95,8 @@ void BattleArDuel::RestoreFighter(const Target& entry)
 {
     CharacterContainer& found = *entry->character;
     const CharacterContainer* mine = PlayView::SlotOf(MyId());
-    if (!entry->ownerId.empty() && mine && mine != &found && mine->CurrentState() == CharacterContainer::ECharState::Winner)
+    if (!entry->ownerId.empty() && mine && mine != &found
+        && mine->CurrentState() == CharacterContainer::ECharState::Winner)
         found.DoDeath();
     if (!LastBattleRound())
         return;

@@ -58,13 +58,15 @@ void BattleSingle::CreateBot()
 {
     StopRoundForce();
     // A bot that fails to load stays pending, and is tried again with the player's next fighter.
-    Targets().CreateBot(m_pendingBot->FighterId).Then(m_battleManager, [this, bot = *m_pendingBot](const auto& creation) {
-        if (!creation.Succeeded())
-            return;
-        if (const auto& entry = creation.Result())
-            PlayView::Assign(*entry, bot.PlayerId, bot.Team);
-        m_pendingBot.reset();
-    });
+    Targets()
+        .CreateBot(m_pendingBot->FighterId)
+        .Then(m_battleManager, [this, bot = *m_pendingBot](const auto& creation) {
+            if (!creation.Succeeded())
+                return;
+            if (const auto& entry = creation.Result())
+                PlayView::Assign(*entry, bot.PlayerId, bot.Team);
+            m_pendingBot.reset();
+        });
 }
 
 void BattleSingle::OnBlessEvent(const BlessEventData& event)

@@ -112,8 +112,10 @@ void TeamBattle::OnAbilityDecisionDue()
         Hud().HideMessage();
     };
     const bool lacksEnergy = offer->Energy < price;
-    Hud().ShowSuperSkillButton(skill, price, static_cast<float>(offer->Time), lacksEnergy, m_battleManager->Guard(onAnswer));
-    Hud().ShowMessage(lacksEnergy ? ScriptLocalization::SCALE_NO_ENERGY_HINT() : ScriptLocalization::SCALE_ACTIVATE_SKILL_HINT());
+    Hud().ShowSuperSkillButton(
+        skill, price, static_cast<float>(offer->Time), lacksEnergy, m_battleManager->Guard(onAnswer));
+    Hud().ShowMessage(
+        lacksEnergy ? ScriptLocalization::SCALE_NO_ENERGY_HINT() : ScriptLocalization::SCALE_ACTIVATE_SKILL_HINT());
 }
 
 void TeamBattle::AnswerOffer(const std::string& playerId, const std::vector<std::string>& skills)

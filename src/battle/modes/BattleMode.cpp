@@ -18,7 +18,8 @@ Battle& BattleMode::SetUpBattle(EGameMode gameMode, bool isAr, Action successHan
     BattleController::Instance()->Initialize(gameMode);
 
     Battle& battle = *BattleController::CurrentBattle();
-    const auto trace = [gameMode](std::string_view step) { Log::Info(Format("[{0} mode] On battle {1}", gameMode, step)); };
+    const auto trace = [gameMode](
+                           std::string_view step) { Log::Info(Format("[{0} mode] On battle {1}", gameMode, step)); };
     battle.OnCreated = [trace] { trace("created"); };
     battle.OnPrepare = [trace] {
         trace("prepare");
@@ -37,7 +38,8 @@ void BattleMode::Refuse(const std::string& warning, const Action& errorHandler)
 {
     Log::Warning(warning);
     UIManager::HideWaitingScreen();
-    UIManager::ShowOneButtonPopup(ScriptLocalization::PUP_SERVER_INTERNAL_ERROR(), {}, ScriptLocalization::PUP_BTN_OK());
+    UIManager::ShowOneButtonPopup(
+        ScriptLocalization::PUP_SERVER_INTERNAL_ERROR(), {}, ScriptLocalization::PUP_BTN_OK());
     errorHandler();
 }
 

@@ -3,9 +3,9 @@
 #include "core/sound/SoundManager.h"
 #include "data/tables/SkarnSettings.h"
 #include "engine/scene/ParticleSystem.h"
-#include "presentation/text/FloatingDamageManager.h"
 #include "presentation/fighters/CharacterContainer.h"
 #include "presentation/fighters/CharacterModel.h"
+#include "presentation/text/FloatingDamageManager.h"
 
 namespace Skarn {
 namespace {
