@@ -1,0 +1,65 @@
+import QtQuick
+import Skarn.Ui
+import Skarn.Screens
+
+// Draws any BaseReward: a square picture of the given `size` with the amount below it.
+WidgetItem {
+    id: root
+
+    readonly property BaseReward reward: widget as BaseReward
+    readonly property GearReward gear: widget as GearReward
+    readonly property ChestReward chest: widget as ChestReward
+    property real size: 104
+
+    implicitWidth: size
+    implicitHeight: size + 34
+
+    Pressable {
+        width: root.size
+        height: root.size
+        widget: root.chest ? root.chest.button : null
+        enabled: root.chest !== null && interactable
+
+        ThemedPanel {
+            anchors.fill: parent
+            sunken: true
+            radius: 10
+            frameColor: root.reward.style === "selected" ? Theme.gold : Theme.frame
+            frameWidth: root.reward.style === "selected" ? 4 : 2
+        }
+
+        Halo {
+            visible: root.chest !== null
+            size: root.size
+            color: root.reward.tint
+        }
+
+        Picture {
+            anchors.fill: parent
+            anchors.margins: root.size * 0.08
+            widget: root.reward.image
+        }
+
+        Loader {
+            anchors.fill: parent
+            Component.onCompleted: if (root.gear) setSource("GearTile.qml", { widget: root.gear.gearItem })
+        }
+
+        Icon {
+            anchors.centerIn: parent
+            visible: root.chest !== null && root.chest.checkIconImage.active
+            name: "check"
+            size: root.size * 0.6
+        }
+    }
+
+    BodyText {
+        y: root.size + 4
+        width: root.size
+        height: 30
+        widget: root.reward.amountText
+        size: Math.min(24, Math.round(root.size * 0.22))
+        strong: true
+        centered: true
+    }
+}
