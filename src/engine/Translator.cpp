@@ -39,6 +39,10 @@ void Translator::LoadFolder(const std::filesystem::path& folder)
             Log::Error(fmt::format("{}: {}", entry.path().string(), error.errorString().toStdString()));
 
         for (auto term = terms.begin(); term != terms.end(); ++term) {
+            if (term->isString()) {
+                m_aliases[term.key().toStdString()] = term->toString().toStdString();
+                continue;
+            }
             auto& known = m_terms[term.key().toStdString()];
             const QJsonObject texts = term->toObject();
             for (auto text = texts.begin(); text != texts.end(); ++text)
@@ -59,7 +63,8 @@ void Translator::SetLanguage(std::string code)
 
 std::optional<std::string> Translator::Find(std::string_view term) const
 {
-    const auto texts = m_terms.find(term);
+    const auto alias = m_aliases.find(term);
+    const auto texts = m_terms.find(alias == m_aliases.end() ? term : alias->second);
     if (texts == m_terms.end())
         return std::nullopt;
     for (const std::string& language : {m_language, std::string(FallbackLanguage)}) {

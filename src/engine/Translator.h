@@ -18,7 +18,8 @@ public:
 
     static Translator& Current();
 
-    /// Adds every JSON file of a folder, each of the form {"TERM": {"en": "…", "uk": "…"}}. A broken file is logged.
+    /// Adds every JSON file of a folder, each of the form {"TERM": {"en": "…", "uk": "…"}}. A term
+    /// that is worded like another is written "TERM": "OTHER_TERM". A broken file is logged.
     void LoadFolder(const std::filesystem::path& folder);
 
     /// A code such as "en", which is also the language to begin with and the fallback for a missing text.
@@ -36,6 +37,7 @@ private:
     QString translate(const char* context, const char* term, const char* disambiguation, int count) const override;
 
     std::map<std::string, std::map<std::string, std::string>, std::less<>> m_terms;
+    std::map<std::string, std::string, std::less<>> m_aliases;
     std::string m_language;
 };
 

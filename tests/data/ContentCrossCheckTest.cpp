@@ -38,6 +38,10 @@ protected:
             };
             texts.update(nlohmann::json::parse(std::ifstream(file.path()), noteTerm));
         }
+        for (auto& entry : texts) {
+            if (entry.is_string())
+                entry = texts.at(entry.get<std::string>());
+        }
     }
 
     /// The English text of a term, which must exist and have the places 0 to `arguments` - 1.
@@ -83,7 +87,8 @@ TEST_F(ContentCrossCheck, EveryFighterHasItsClassCardAndTexts)
         ExpectTerm(character.name);
         ExpectTerm(character.id + "_NAME_INFO");
         ExpectTerm(character.id + "_INFO");
-        ExpectTerm(character.id + "_SKILL_INFO", 2 * std::ranges::count_if(data.SkillInfo, &SkillBaseInfo::Upgrade));
+        for (const char* ending : {"_SKILL_INFO", "_TUTORIAL"})
+            ExpectTerm(character.id + ending, 2 * std::ranges::count_if(data.SkillInfo, &SkillBaseInfo::Upgrade));
     }
     EXPECT_EQ(archetypes, FighterIdToArchetypeMap::Get());
 
