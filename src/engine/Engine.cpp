@@ -9,6 +9,8 @@
 #include "engine/Translator.h"
 #include "engine/Tween.h"
 
+#include <QCoreApplication>
+
 #include <atomic>
 #include <stdexcept>
 
@@ -137,6 +139,9 @@ void Engine::ReleaseRetired()
 {
     // A destructor may retire something in turn.
     while (!m_retired.empty()) {
+        // QML lets go of the items that drew these objects only later; they must not outlive what they are bound to.
+        if (QCoreApplication::instance())
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (auto& object : std::exchange(m_retired, {}))
             object.reset();
     }

@@ -27,7 +27,8 @@ protected:
     static std::vector<std::string> Rewards()
     {
         std::vector<std::string> tiles;
-        for (const BaseReward* tile : UIManager::GetPopup<ChestRewardPopup>(EPopupType::ChestRewardPopup)->rewards.Items())
+        for (const BaseReward* tile :
+            UIManager::GetPopup<ChestRewardPopup>(EPopupType::ChestRewardPopup)->rewards.Items())
             tiles.push_back(tile->objectName().toStdString() + ":" + tile->amountText.Text());
         return tiles;
     }
@@ -41,7 +42,8 @@ using Tiles = std::vector<std::string>;
 
 TEST_F(Chests, ALongEnoughSwipeOpensTheChosenChestAfterItsAnimation)
 {
-    Open({{"CommonChest", 0, 1}, {"EpicChest", 7, 2, {{classId, 4}}, {{"weapon_01_rare", "2"}, {"armor_01_epic", "many"}}},
+    Open({{"CommonChest", 0, 1},
+        {"EpicChest", 7, 2, {{classId, 4}}, {{"weapon_01_rare", "2"}, {"armor_01_epic", "many"}}},
         {"CommonChest", 0, 3}});
     EXPECT_TRUE(player.Reads("X 2"));
     player.Tap("EpicChest/button").Wait(1).Screenshot("chest-waiting");

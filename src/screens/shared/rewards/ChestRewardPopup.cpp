@@ -25,7 +25,9 @@ void ChestRewardPopup::OnShow()
     constexpr float SecondsBetweenTiles = 0.1f;
     for (int i = 0; i < rewards.Count(); ++i) {
         rewards.At(i).SetScale(0);
-        Tween::Scale(rewards.At(i), 1, PopSeconds).Delay(float(i + 1) * SecondsBetweenTiles).Ease(QEasingCurve::OutBack);
+        Tween::Scale(rewards.At(i), 1, PopSeconds)
+            .Delay(float(i + 1) * SecondsBetweenTiles)
+            .Ease(QEasingCurve::OutBack);
     }
     rewards.ScrollTo(0);
     PopupBase::OnShow();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/save/ETutorialScreenType.h"
+#include "core/ETutorialScreenType.h"
 
 #include <filesystem>
 #include <string>
