@@ -51,7 +51,7 @@ Item {
         Icon {
             id: hand
 
-            property real sweep: 0
+            property real sweep
 
             x: parent.width / 2 - 170 + 280 * sweep
             y: parent.height / 2 + 10

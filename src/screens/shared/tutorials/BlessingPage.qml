@@ -5,7 +5,7 @@ import Skarn.Ui
 Item {
     id: root
 
-    property real sweep: 0
+    property real sweep
     readonly property real place: Math.sin(sweep)
     readonly property bool isInZone: Math.abs(place) < 0.28
 
