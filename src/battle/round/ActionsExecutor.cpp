@@ -63,6 +63,7 @@ void ActionsExecutor::Stop()
 {
     m_routine.Stop();
     m_isRunning = false;
+    ++m_playback;
 }
 
 Routine ActionsExecutor::PlayerRoutine()
@@ -97,7 +98,10 @@ void ActionsExecutor::PreAction(const BattleAction& action)
 void ActionsExecutor::PlayAction(const BattleAction& action)
 {
     PreAction(action);
-    const HitCallback onHit = Guard([this, action](CharacterContainer* target) {
+    const HitCallback onHit = Guard([this, action, playback = m_playback](CharacterContainer* target) {
+        // A blow that is still in the air when its round is cut short would land on the next fighter's bar.
+        if (playback != m_playback)
+            return;
         if (action.ActionType == EEffectType::Heal)
             OnHeal(action);
         else

@@ -18,8 +18,6 @@ public:
     void RegisterOnRoundPlayed(const Tracked* owner, std::function<void()> callback) override;
     void UnregisterOnRoundPlayed(const Tracked* owner) override { m_onRoundPlayed.RemoveAll(owner); }
 
-    int CurrentIndex() const { return m_currentIndex; }
-
 protected:
     /// The seconds from the start of this action to the start of the next.
     virtual float TimeUntilNext(const BattleAction& action) const = 0;
@@ -40,6 +38,8 @@ private:
     BattleRound m_roundData;
     int m_currentIndex = 0;
     bool m_isRunning = false;
+    /// Changes whenever a round is stopped or replaced.
+    int m_playback = 0;
     RoutineHandle m_routine;
     RoundEventPresenter m_events;
     Event<> m_onRoundPlayed;
