@@ -189,8 +189,11 @@ void Battle::TakeFighter(const Target& entry)
 
 void Battle::ChooseWaitingCard()
 {
-    const Target entry = Targets().GetTargetWithoutOwner();
-    if (!entry || entry->IsBot())
+    // A card from outside the team may have been laid down while it was not the player's turn.
+    const Target entry = Targets().FindTarget([this](const CardTargets::TargetData& each) {
+        return each.ownerId.empty() && !each.IsBot() && (m_teamPool.empty() || IsCanUseFighter(each.charId));
+    });
+    if (!entry)
         return;
     TakeFighter(entry);
     InvokeSendChooseFighter(entry->charId);

@@ -4,6 +4,7 @@
 #include "presentation/camera/CameraController.h"
 #include "presentation/targets/ArTargetsController.h"
 #include "presentation/text/FloatingDamageManager.h"
+#include "ui/UIManager.h"
 
 namespace Skarn::PlayView {
 namespace {
@@ -92,6 +93,8 @@ void ChooseOnStand(bool isMySide)
 {
     StandChar& slot = StandSlot(isMySide);
     Targets().TargetDestroy(slot.Object(), slot);
+    // The player may be looking at the team, in the very popup that picks from it.
+    UIManager::HidePopup(EPopupType::YourTeamPopup);
     if (isMySide)
         StandBattleField::Instance()->SelectMyCard();
     else

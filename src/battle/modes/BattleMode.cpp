@@ -55,12 +55,15 @@ void BattleMode::EnterPlay()
 void BattleMode::ReturnToMenus()
 {
     UIManager::Instance()->GamePlayHUDHide();
-    UIManager::HideWaitingScreen();
-    UIManager::HideAllPopups();
     PlayView::Targets().CleanAllTargets();
 
+    // The debriefing needs no room, and its chests may be opening.
     const EScreenType top = UIManager::TopScreenType();
-    if (top == EScreenType::DebriefingScreen || top == EScreenType::MainMenuScreen || top == EScreenType::LibraryScreen)
+    if (top == EScreenType::DebriefingScreen)
+        return;
+    UIManager::HideWaitingScreen();
+    UIManager::HideAllPopups();
+    if (top == EScreenType::MainMenuScreen || top == EScreenType::LibraryScreen)
         return;
     UIManager::HideAllScreens();
     UIManager::ShowScreen(EScreenType::MainMenuScreen, true, true);
