@@ -16,8 +16,10 @@ namespace {
 constexpr QVector3D SlotPlace(1.5f, 0, 0);
 constexpr QVector3D BoosterPlace(2.9f, -0.1f, 0.9f);
 constexpr QVector3D Mirror(-1, 1, 1);
-constexpr QVector3D TrackingPlace(0, 0.8f, 0);
+constexpr QVector3D TrackingPlace(0, 0.9f, 0);
 constexpr float QuarterTurn = 90;
+/// Dimmer than the fighters, who then stand in the limelight.
+constexpr float SceneryBrightness = 0.5f;
 
 void PutOnSlot(StandChar& slot, const std::string& charId)
 {
@@ -49,7 +51,7 @@ void StandBattleField::LoadScenery()
 {
     SceneLibrary::LoadModel("models/stand.glb").Then(this, [this](const Async<SharedModel>& load) {
         if (load.Succeeded())
-            m_scenery.AddComponent<ModelRenderer>(load.Result());
+            m_scenery.AddComponent<ModelRenderer>(load.Result()).brightness = SceneryBrightness;
         else
             Log::Error(load.Error());
     });

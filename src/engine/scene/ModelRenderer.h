@@ -14,12 +14,18 @@ public:
     /// Gives this instance alone another texture.
     void SetMainTexture(const QImage& texture);
 
+    /// Each node's matrix in the object's space, as it is posed now.
+    std::vector<QMatrix4x4> NodeMatrices() const;
+
     /// The dissolve of this instance: 0 is gone and 1 is whole.
     float Progress() const { return m_progress; }
     void SetProgress(float progress) { m_progress = progress; }
 
     /// Lights the model up in white for a moment.
     void Flash();
+
+    /// The share of the stage's light that reaches this model.
+    float brightness = 1;
 
 private:
     void AddTo(SceneFrame& frame) const override;
@@ -29,7 +35,7 @@ private:
     double m_flashEnd = 0;
 };
 
-/// A soft round shadow on its object's XZ plane. It fades with the dissolve of a model on the same object.
+/// A soft round shadow on its object's XZ plane. It follows the pose and the dissolve of a model on the same object.
 class BlobShadow final : public SceneElement {
 public:
     explicit BlobShadow(float radius)

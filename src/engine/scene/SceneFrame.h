@@ -36,6 +36,7 @@ struct SceneFrame {
         std::vector<QMatrix4x4> joints;
         float progress = 1;
         float flash = 0;
+        float brightness = 1;
     };
 
     struct Text {

@@ -13,7 +13,7 @@ public:
     /// Of one line, at scale 1.
     float height = 0.3f;
     float opacity = 1;
-    /// A higher one is drawn over a lower one.
+    /// Where two texts meet, the higher one makes way.
     int order = 0;
 
 private:

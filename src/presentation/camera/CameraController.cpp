@@ -30,8 +30,8 @@ bool IsInputBlocked()
 } // namespace
 
 CameraController::CameraController()
-    : m_distanceCurve(Curve::Linear({{0, 5.2f}, {1, 9.7f}}))
-    , m_heightCurve(Curve::Linear({{0, 0.7f}, {1, 4.2f}}))
+    : m_distanceCurve(Curve::Linear({{0, 4.8f}, {1, 8.3f}}))
+    , m_heightCurve(Curve::Linear({{0, 0.6f}, {1, 3.2f}}))
 {
     m_standCamera.narrowestAspect = 16.0f / 9;
     m_standCamera.Object().SetActive(false);

@@ -57,6 +57,7 @@ void ModelNode::Show(const SceneFrame& frame, const SceneFrame::Model& model, co
     m_material->setProperty("ambientColor", frame.ambient.color);
     m_material->setProperty("progress", model.progress);
     m_material->setProperty("flash", model.flash);
+    m_material->setProperty("brightness", model.brightness);
     m_node->setProperty("visible", true);
 }
 

@@ -23,6 +23,7 @@ Model {
         property real figureHeight
         property real progress
         property real flash
+        property real brightness
         property vector3d keyDirection
         property vector3d keyColor
         property vector3d rimDirection
@@ -32,7 +33,7 @@ Model {
 
         shadingMode: CustomMaterial.Unshaded
         vertexShader: "model.vert"
-        fragmentShader: "model.frag"
+        fragmentShader: textured || progress < 1 ? "detailed.frag" : "plain.frag"
         sourceBlend: surface.blended ? CustomMaterial.One : CustomMaterial.NoBlend
         destinationBlend: surface.blended ? CustomMaterial.OneMinusSrcAlpha : CustomMaterial.NoBlend
         cullMode: surface.doubleSided ? Material.NoCulling : Material.BackFaceCulling

@@ -6,6 +6,22 @@
 
 namespace Skarn {
 
+namespace {
+
+/// Moves the last plate down until it covers none of the others, so that texts at one place queue up.
+void MoveClear(std::span<TextPlate* const> plates)
+{
+    constexpr qreal gap = 8;
+    TextPlate& plate = *plates.back();
+    for (const TextPlate* older : plates.first(plates.size() - 1)) {
+        const QRectF taken = older->Bounds().adjusted(0, 0, 0, gap);
+        if (taken.intersects(plate.Bounds()))
+            plate.setY(plate.y() + taken.bottom() - plate.Bounds().top());
+    }
+}
+
+} // namespace
+
 SceneMirror::SceneMirror()
 {
     // Polishing waits for the next picture, so steps between two pictures are never mirrored.
@@ -94,8 +110,10 @@ void SceneMirror::MirrorTexts(const SceneFrame& frame)
         return QPointF((1 + projected.x()) * width() / 2, (1 - projected.y()) * height() / 2);
     };
 
+    std::vector<SceneFrame::Text> texts = frame.texts;
+    std::ranges::sort(texts, {}, &SceneFrame::Text::order);
     size_t used = 0;
-    for (const SceneFrame::Text& text : frame.texts) {
+    for (const SceneFrame::Text& text : texts) {
         const QVector3D seen = toEye * (text.position - frame.eye.position);
         if (seen.z() >= 0)
             continue;
@@ -103,6 +121,7 @@ void SceneMirror::MirrorTexts(const SceneFrame& frame)
             m_plates.push_back(new TextPlate(this));
         const QPointF centre = onScreen(seen);
         m_plates[used++]->Show(text, centre, centre.y() - onScreen(seen + QVector3D(0, text.height, 0)).y());
+        MoveClear(std::span(m_plates).first(used));
     }
     for (; used < m_plates.size(); ++used)
         m_plates[used]->setVisible(false);

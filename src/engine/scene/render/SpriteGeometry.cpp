@@ -11,6 +11,8 @@ namespace Skarn {
 namespace {
 
 constexpr int AtlasColumns = 4;
+/// Even pure light covers a little, or it would bleach to white over a bright stand or a real table.
+constexpr float MaxGlow = 0.55f;
 
 struct SpriteVertex {
     QVector3D position;
@@ -29,7 +31,7 @@ void AddQuad(std::vector<SpriteVertex>& vertices, const Sprite& sprite)
     const QVector4D color(sprite.color.redF(), sprite.color.greenF(), sprite.color.blueF(), sprite.color.alphaF());
     for (const QVector2D corner : corners) {
         vertices.push_back({sprite.centre + sprite.right * corner.x() + sprite.up * corner.y(),
-            (cellCentre + corner / 2) / AtlasColumns, {1 - sprite.additive, 0}, color});
+            (cellCentre + corner / 2) / AtlasColumns, {1 - sprite.additive * MaxGlow, 0}, color});
     }
 }
 

@@ -15,6 +15,9 @@ public:
     /// `centre` and `lineHeight` are in the parent's units.
     void Show(const SceneFrame::Text& text, QPointF centre, qreal lineHeight);
 
+    /// Where the glyphs lie in the parent.
+    QRectF Bounds() const { return mapRectToItem(parentItem(), m_glyphs.boundingRect()); }
+
     void paint(QPainter* painter) override;
 
 private:

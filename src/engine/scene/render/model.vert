@@ -25,7 +25,7 @@ void MAIN()
     vec3 ambient = ambientColor * (0.7 + 0.3 * dot(normal, ambientDirection));
     vec3 lit = COLOR.rgb * (ambient + keyColor * key) + rimColor * rim * (COLOR.rgb + 0.12) + keyColor * shine * 0.25;
 
-    vColor = vec4(pow(mix(lit, COLOR.rgb, UV1.y), vec3(1.0 / 2.2)), COLOR.a);
+    vColor = vec4(pow(mix(lit * brightness, COLOR.rgb, UV1.y), vec3(1.0 / 2.2)), COLOR.a);
     vColor.rgb = mix(vColor.rgb, vec3(1.0), flash);
     vUv = UV0;
     vRestPosition = VERTEX;

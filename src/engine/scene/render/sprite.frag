@@ -5,6 +5,7 @@ VARYING vec3 vUvCover;
 void MAIN()
 {
     vec2 shape = texture(atlas, vUvCover.xy).rg;
-    vec3 color = vColor.rgb * (shape.r - shape.g) + vec3(shape.g);
+    float core = shape.g * shape.g * 0.8;
+    vec3 color = vColor.rgb * (shape.r - core) + vec3(core);
     FRAGCOLOR = vec4(color, shape.r * vUvCover.z) * vColor.a;
 }
