@@ -20,6 +20,8 @@ GameCanvas {
         id: table
 
         anchors.fill: parent
+        // Over a tall boss the numbers would rise behind the health bars.
+        textCeiling: 130 * root.unit
     }
 
     overlay: VideoScreen {

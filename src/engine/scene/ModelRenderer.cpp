@@ -77,8 +77,8 @@ void BlobShadow::AddTo(SceneFrame& frame) const
     QVector3D centre = model ? MeanTravel(*model) : QVector3D();
     centre.setY(ShadowLift);
     const float reach = m_radius * ShadowSpread;
-    frame.shadows.push_back({SpriteShape::Shadow, world.map(centre),
-        world.mapVector({reach, 0, 0}), world.mapVector({0, 0, reach}), QColor::fromRgbF(0, 0, 0, opacity)});
+    frame.shadows.push_back({SpriteShape::Shadow, world.map(centre), world.mapVector({reach, 0, 0}),
+        world.mapVector({0, 0, reach}), QColor::fromRgbF(0, 0, 0, opacity)});
 }
 
 } // namespace Skarn

@@ -11,7 +11,7 @@ public:
     std::string text;
     TextStyle style;
     /// Of one line, at scale 1.
-    float height = 0.3f;
+    float height = 0.26f;
     float opacity = 1;
     /// Where two texts meet, the higher one makes way.
     int order = 0;

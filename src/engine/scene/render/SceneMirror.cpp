@@ -8,11 +8,12 @@ namespace Skarn {
 
 namespace {
 
-/// Moves the last plate down until it covers none of the others, so that texts at one place queue up.
-void MoveClear(std::span<TextPlate* const> plates)
+/// Moves the last plate down until it is below `ceiling` and covers no other, so that texts at one place queue up.
+void MoveClear(std::span<TextPlate* const> plates, qreal ceiling)
 {
     constexpr qreal gap = 8;
     TextPlate& plate = *plates.back();
+    plate.setY(plate.y() + std::max(0.0, ceiling - plate.Bounds().top()));
     for (const TextPlate* older : plates.first(plates.size() - 1)) {
         const QRectF taken = older->Bounds().adjusted(0, 0, 0, gap);
         if (taken.intersects(plate.Bounds()))
@@ -121,7 +122,7 @@ void SceneMirror::MirrorTexts(const SceneFrame& frame)
             m_plates.push_back(new TextPlate(this));
         const QPointF centre = onScreen(seen);
         m_plates[used++]->Show(text, centre, centre.y() - onScreen(seen + QVector3D(0, text.height, 0)).y());
-        MoveClear(std::span(m_plates).first(used));
+        MoveClear(std::span(m_plates).first(used), m_textCeiling);
     }
     for (; used < m_plates.size(); ++used)
         m_plates[used]->setVisible(false);

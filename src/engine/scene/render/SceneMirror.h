@@ -19,6 +19,8 @@ class SceneMirror : public QQuickItem {
     Q_PROPERTY(Skarn::Stage* stage READ ShownStage WRITE SetStage NOTIFY stageChanged)
     /// Whether the last frame had anything to show.
     Q_PROPERTY(bool drawing MEMBER m_isDrawing NOTIFY drawingChanged)
+    /// World texts stay below this line.
+    Q_PROPERTY(qreal textCeiling MEMBER m_textCeiling)
 
     // What SceneView.qml lends to be filled in.
     Q_PROPERTY(QObject* scene MEMBER m_scene)
@@ -45,6 +47,7 @@ private:
     Weak<Stage> m_stage;
     bool m_showsWorld = true;
     bool m_isDrawing = false;
+    qreal m_textCeiling = 0;
     QObject* m_scene = nullptr;
     QObject* m_camera = nullptr;
     SpriteGeometry* m_sprites = nullptr;
