@@ -1,5 +1,6 @@
 #include "engine/scene/Decal.h"
 #include "presentation/boosters/Boosters.h"
+#include "presentation/targets/BotDuel.h"
 #include "presentation/targets/RandomCharActionsExecutor.h"
 #include "tests/presentation/TableTest.h"
 #include "tests/support/SampleMedia.h"
@@ -184,20 +185,28 @@ TEST_F(FighterSlot, BotStandsBesideALivingEnemyAndBothFaceEachOther)
     EXPECT_NEAR(facing(theirs).x(), 1, 1e-3);
 }
 
-TEST_F(FighterSlot, FighterMovesToAnotherSlotWithItsStateAndColour)
+TEST_F(FighterSlot, DuelBotTakesOverAFighterWithItsStateAndColour)
 {
     Field("chev_01");
     EXPECT_EQ(mine.CardBorderGlow().color, game.MyColor());
     EXPECT_EQ(theirs.CardBorderGlow().color, game.EnemyColor());
 
-    auto& spare = Spawn<ARChar>();
-    Character* fighter = theirs.Character();
-    theirs.Clear();
-    spare.SetCharacter(fighter, ECharState::Dead, EPlayerTeam::TeamB);
-    EXPECT_FALSE(theirs.CardBorderGlow().IsActive());
+    auto& duel = Spawn<BotDuel>();
+    const ARChar& spare = duel.ArCharBot();
+    Finish(duel.CreateCharacter("elf_01"));
+    theirs.DoDeath();
+    const CardTargets::Target entry = registry.GetTarget(&theirs);
+    duel.SetupCharacter(*entry);
+    duel.TakeAwayCharacter(*entry, *theirs.Object().Parent(), nullptr, &theirs);
+
+    EXPECT_EQ(registry.GetBotTarget(), entry);
+    EXPECT_EQ(FighterCount(), 2u);
+    EXPECT_FALSE(theirs.Character() || theirs.CardBorderGlow().IsActive());
     EXPECT_EQ(spare.CharId(), "orc_01");
     EXPECT_EQ(spare.CurrentState(), ECharState::Dead);
-    EXPECT_EQ(fighter->Model()->Owner(), &spare);
+    EXPECT_EQ(spare.CardBorderGlow().color, game.EnemyColor());
+    EXPECT_EQ(spare.Character()->FollowChar(), mine.Character());
+    EXPECT_EQ(spare.Character()->ArCharRoot(), &duel.BotRoot());
 }
 
 TEST_F(FighterSlot, RandomAttacksRunInOneLoopAndSpareTheNextBattle)

@@ -16,6 +16,23 @@ bool IsLegendary(const CardTargets::TargetData& entry)
 
 } // namespace
 
+void CardTargets::TargetData::MoveTo(
+    GameObject& newTargetObj, Weak<ArImageTarget> newImageTarget, CharacterContainer& newSlot)
+{
+    CharacterContainer& oldSlot = *character;
+    const EPlayerTeam team = oldSlot.PlayerTeam();
+    const CharacterContainer::ECharState state = oldSlot.CurrentState();
+    Character* fighter = oldSlot.Character();
+    oldSlot.Clear();
+    // A slot refuses a second fighter, which would leave this one behind with no slot to destroy it.
+    newSlot.DestroyCharacter();
+
+    targetObj = &newTargetObj;
+    arImageTarget = std::move(newImageTarget);
+    character = &newSlot;
+    newSlot.SetCharacter(fighter, state, team);
+}
+
 int CardTargets::TargetsWithoutBotCount() const
 {
     return AllTargetsCount() - static_cast<int>(std::ranges::count_if(m_targets, &TargetData::IsBot));

@@ -13,6 +13,8 @@ public:
     struct TargetData {
         bool IsBot() const { return character && character->IsBot(); }
         bool IsDead() const { return character && character->CurrentState() == CharacterContainer::ECharState::Dead; }
+        /// Moves the entry and its fighter, with its state, team and enemy, to another slot.
+        void MoveTo(GameObject& newTargetObj, Weak<ArImageTarget> newImageTarget, CharacterContainer& newSlot);
 
         std::string charId;
         /// What the fighter stands on: a card's object, a stand slot's, or a bot's root.
