@@ -1,0 +1,52 @@
+import QtQuick
+import Skarn.Ui
+import Skarn.Screens
+
+Item {
+    id: root
+
+    required property BattleHUD view
+
+    PlayerPanel {
+        x: Theme.gap
+        side: root.view.mySide
+    }
+    PlayerPanel {
+        x: root.width - width - Theme.gap
+        side: root.view.enemySide
+        mirrored: true
+    }
+    ThemedPanel {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.gap
+        width: 184
+        height: 56
+        widget: root.view.roundInfo
+        frameColor: Theme.goldDark
+        radius: height / 2
+
+        TitleText {
+            anchors.fill: parent
+            anchors.leftMargin: Theme.gap
+            anchors.rightMargin: Theme.gap
+            widget: root.view.roundInfo.infoText
+            size: Theme.sizeHeading
+            centered: true
+        }
+    }
+    TableButtons {
+        hud: root.view
+
+        IconButton {
+            widget: root.view.teamInfoButton
+            icon: "friends"
+        }
+    }
+    HudMessage { hud: root.view }
+    SuperSkillOffer {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.margin
+        offer: root.view.superSkillButton
+    }
+}

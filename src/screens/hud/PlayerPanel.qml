@@ -1,0 +1,89 @@
+import QtQuick
+import Skarn.Ui
+import Skarn.Presentation
+import Skarn.Screens
+
+// One side of the battle HUD, hugging an upper corner.
+Item {
+    id: root
+
+    required property PlayerBlock side
+    readonly property bool mirrored: side.healthBar.right
+
+    // The x of something `inset` from this side's edge of the screen.
+    function place(inset: real, itemWidth: real): real {
+        return mirrored ? width - inset - itemWidth : inset
+    }
+
+    y: 12
+    width: Math.min(600, parent.width / 2 - 124)
+    height: 116
+
+    WidgetItem {
+        anchors.fill: parent
+        widget: root.side.panelBg
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            color: Theme.faded(Theme.night, 0.66)
+            border.color: Theme.faded(Theme.tintOr(root.side.fighterIcon.tint, Theme.frame), 0.55)
+            border.width: 2
+        }
+    }
+    FighterBadge {
+        x: root.place(0, width)
+        width: root.height
+        height: root.height
+        widget: root.side.fighterIcon
+
+        Sparks {
+            widget: root.side.updateHUDVfx
+            reach: 130
+        }
+    }
+    HealthBar {
+        x: root.place(root.height + 10, width)
+        y: 8
+        width: root.width - root.height - 24
+        health: root.side.healthBar
+    }
+    WidgetItem {
+        x: root.place(root.width - 14 - width, width)
+        y: 78
+        width: blessing.width
+        widget: root.side.scaleStatsBar
+
+        Row {
+            id: blessing
+            spacing: Theme.gapSmall
+            layoutDirection: root.mirrored ? Qt.RightToLeft : Qt.LeftToRight
+
+            Chip {
+                height: 32
+                widget: root.side.scaleStatsBar.damageCoefText
+                icon: "blessing"
+                textColor: Theme.goldLight
+            }
+            Chip {
+                height: 32
+                widget: root.side.scaleStatsBar.energyText
+                icon: "energy"
+                textColor: Theme.energy
+            }
+        }
+    }
+    Chip {
+        x: root.place(root.width - 14 - width, width)
+        y: 7
+        height: 32
+        widget: root.side.fightersNumber
+        label: root.side.fightersNumber.numberText
+        icon: "cards"
+    }
+    SuperSkillMark {
+        x: root.place((root.height - width) / 2, width)
+        y: root.height + 24
+        widget: root.side.superSkillIcon
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/hud/GamePlayHUD.h"
+#include "ui/views/PopupBase.h"
+
+namespace Skarn {
+
+/// What the HUDs over a table of fighters share: the buttons for help and for leaving.
+class TableHUD : public GamePlayHUD {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("HUDs are made by the UI manager")
+    SKARN_WIDGET(Button, exitButton)
+    SKARN_WIDGET(Button, helpButton)
+
+public:
+    /// Closes what lies over the HUD, or else asks whether to leave.
+    void OnBackButtonClick() override;
+
+protected:
+    TableHUD();
+
+    void OnHide() override;
+    virtual void OnHelpBtnClick() = 0;
+    /// The player has agreed to leave, and the battle is still there.
+    virtual void BeforeExit() = 0;
+    static bool IsGameMode(EGameMode gameMode);
+
+private:
+    void OnExitBtnClick();
+    void OnBattleExitPopupClose(PopupBase::EBtnClicked button);
+    static void HideTutorials();
+};
+
+} // namespace Skarn

@@ -1,0 +1,98 @@
+import QtQuick
+import Skarn.Engine
+import Skarn.Ui
+
+// What both blessing panels share: a board above the HUD's message with the fighter, and the tap button.
+Item {
+    id: root
+
+    default property alias content: middle.data
+    // Drawn over the round button.
+    property alias buttonContent: dial.data
+    required property ViewBase panel
+    required property ButtonWidget tapButton
+    required property ImageWidget portrait
+    required property LabelWidget endurance
+    property bool takesTap: true
+
+    // The eye is on the arrow, so a tap counts anywhere between the HUD's bars and its buttons.
+    Pressable {
+        id: tapArea
+        anchors.fill: parent
+        anchors.topMargin: 130
+        anchors.leftMargin: 96
+        widget: root.tapButton
+    }
+    ThemedPanel {
+        id: board
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 100 - 60 * (1 - root.panel.view.progress)
+        width: 1000
+        height: 156
+        frameColor: Theme.goldDark
+        frameWidth: 3
+        radius: 26
+
+        Portrait {
+            x: 20
+            y: 16
+            width: 108
+            height: 108
+            picture: root.portrait
+            color: Theme.gold
+
+            Chip {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: parent.height - 14
+                height: 36
+                widget: root.endurance
+                icon: "hourglass"
+            }
+        }
+        Item {
+            id: middle
+            anchors.fill: parent
+            anchors.margins: Theme.gap
+            anchors.leftMargin: 152
+            anchors.rightMargin: 186
+        }
+        Rectangle {
+            id: dial
+            x: parent.width - width + 14
+            anchors.verticalCenter: parent.verticalCenter
+            width: 180
+            height: 180
+            radius: 90
+            color: Theme.night
+            border.color: Theme.goldDark
+            border.width: 3
+
+            ButtonFace {
+                anchors.fill: parent
+                anchors.margins: 27
+                radius: width / 2
+                color: root.takesTap ? Theme.gold : Theme.disabled
+                scale: tapArea.down ? 0.9 : 1
+
+                Icon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 16
+                    name: "blessing"
+                    size: 52
+                    opacity: root.takesTap ? 1 : 0.4
+                }
+                BodyText {
+                    x: 14
+                    y: 66
+                    width: parent.width - 2 * x
+                    text: qsTrId("HUD_SCALE_TAP")
+                    size: 26
+                    strong: true
+                    centered: true
+                    color: root.takesTap ? Theme.textOnGold : Theme.textDim
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,76 @@
+import QtQuick
+import Skarn.Ui
+import Skarn.Screens
+
+// The super-skill button in its countdown ring, with its price, and the way to decline.
+Item {
+    id: root
+
+    required property SuperSkillHudButton offer
+    readonly property bool isDisabled: offer.disableImage.active
+
+    width: 200
+    height: 290
+
+    WidgetItem {
+        anchors.fill: parent
+        widget: root.offer
+
+        Pressable {
+            width: 200
+            height: 200
+            widget: root.offer.superSkillBtn
+
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                color: Theme.faded(Theme.night, 0.85)
+                border.color: root.isDisabled ? Theme.disabled : Theme.gold
+                border.width: 3
+            }
+            TimerRing {
+                anchors.fill: parent
+                anchors.margins: 14
+                widget: root.offer.timer
+                color: root.isDisabled ? Theme.textDim : Theme.gold
+            }
+            Picture {
+                anchors.fill: parent
+                anchors.margins: 29
+                widget: root.offer.skillIcon
+                opacity: root.isDisabled ? 0.3 : 1
+            }
+            Icon {
+                anchors.centerIn: parent
+                widget: root.offer.disableImage
+                name: "lock"
+                size: 64
+            }
+            Chip {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -22
+                widget: root.offer.energyText
+                icon: "energy"
+                textColor: root.isDisabled ? Theme.danger : Theme.text
+            }
+        }
+        ThemedButton {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: Theme.touchSize
+            widget: root.offer.skipSkillButton
+            text: qsTrId("HUD_SKIP_SKILL")
+            primary: root.isDisabled
+            textSize: Theme.sizeBody
+        }
+    }
+    Item {
+        width: 200
+        height: 200
+
+        Sparks {
+            widget: root.offer.superSkillBtnHideVFX
+            reach: 240
+        }
+    }
+}
