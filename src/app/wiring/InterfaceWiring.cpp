@@ -3,6 +3,7 @@
 #include "core/helpers/SingletonHelpers.h"
 #include "core/sound/SoundManager.h"
 #include "presentation/video/VideoController.h"
+#include "screens/hud/HudViews.h"
 #include "screens/shared/SharedViews.h"
 #include "ui/UIManager.h"
 #include "ui/window/GameWindow.h"
@@ -17,6 +18,7 @@ void Application::CreateInterface()
     UIManager& ui = SingletonHelpers::CreateSingletonObject<UIManager>();
     ui.IsReachable = [this] { return m_seams.isReachable(); };
     RegisterSharedViews(ui);
+    RegisterHudViews(ui);
 }
 
 void Application::OpenWindow()

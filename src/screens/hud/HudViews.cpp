@@ -6,6 +6,7 @@
 #include "screens/hud/preview/PreviewHUD.h"
 #include "screens/hud/preview/SelectCharacterPopup.h"
 #include "screens/meta/selection/HeroSelectionScreen.h"
+#include "screens/meta/team/OwnedFighters.h"
 #include "screens/meta/team/YourTeamPopup.h"
 #include "ui/UIManager.h"
 
@@ -27,7 +28,7 @@ void RegisterHudViews(UIManager& ui)
     ui.AddHud<PreviewHUD>({EGameMode::Preview});
     ui.AddPanel<BlessingScale_2_Panel>(EPanelType::BlessingScale, SendBlessResult);
     ui.AddScreen<HeroSelectionScreen>(EScreenType::HeroSelectionScreen);
-    ui.AddPopup<YourTeamPopup>(EPopupType::YourTeamPopup);
+    ui.AddPopup<YourTeamPopup>(EPopupType::YourTeamPopup, OwnedFighters);
     ui.AddPopup<SelectCharacterPopup>(EPopupType::SelectCharacterPopup);
 }
 

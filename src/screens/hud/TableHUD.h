@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EGameMode.h"
 #include "ui/hud/GamePlayHUD.h"
 #include "ui/views/PopupBase.h"
 

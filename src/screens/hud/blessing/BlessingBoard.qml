@@ -1,18 +1,18 @@
 import QtQuick
 import Skarn.Engine
 import Skarn.Ui
+import Skarn.Screens
 
 // What both blessing panels share: a board above the HUD's message with the fighter, and the tap button.
 Item {
     id: root
 
     default property alias content: middle.data
-    // Drawn over the round button.
-    property alias buttonContent: dial.data
     required property ViewBase panel
     required property ButtonWidget tapButton
     required property ImageWidget portrait
     required property LabelWidget endurance
+    required property FillTimerUI timer
     property bool takesTap: true
 
     // The eye is on the arrow, so a tap counts anywhere between the HUD's bars and its buttons.
@@ -58,7 +58,6 @@ Item {
             anchors.rightMargin: 186
         }
         Rectangle {
-            id: dial
             x: parent.width - width + 14
             anchors.verticalCenter: parent.verticalCenter
             width: 180
@@ -68,6 +67,18 @@ Item {
             border.color: Theme.goldDark
             border.width: 3
 
+            TimerRing {
+                anchors.fill: parent
+                anchors.margins: 13
+                widget: root.timer
+                color: root.takesTap ? Theme.goldLight : Theme.textDim
+            }
+            LevelBadge {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: parent.top
+                width: 58
+                text: root.timer.active ? root.timer.timerText.text : ""
+            }
             ButtonFace {
                 anchors.fill: parent
                 anchors.margins: 27

@@ -16,21 +16,7 @@ BlessingBoard {
     portrait: view.blessingScale.characterIcon
     endurance: view.endurance
     takesTap: view.takesTap
-
-    buttonContent: [
-        TimerRing {
-            anchors.fill: parent
-            anchors.margins: 13
-            widget: root.view.blessingTimer
-            color: root.takesTap ? Theme.goldLight : Theme.textDim
-        },
-        LevelBadge {
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.verticalCenter: parent.top
-            width: 58
-            text: root.view.blessingTimer.active ? root.view.blessingTimer.timerText.text : ""
-        }
-    ]
+    timer: view.blessingTimer
 
     MeterBar {
         meter: root.view.blessingDamageMeter

@@ -46,7 +46,7 @@ void SuperSkillIconHUD::SetupCounter(const std::vector<BattleAction>& actions)
     m_skillsCount.push_back(actions.front().AttackerState.Cooldown);
     for (int i = 0; i + 1 < std::ssize(actions); ++i) {
         if (IsSuperSkill(actions[i]))
-            m_skillsCount.push_back(SaturatingAdd(actions[i + 1].AttackerState.Cooldown, -i));
+            m_skillsCount.push_back(MathHelpers::SaturatingAdd(actions[i + 1].AttackerState.Cooldown, -i));
     }
     Bind(*character);
     SetupNextSkillCounter();
@@ -107,7 +107,7 @@ void SuperSkillIconHUD::SetupNextSkillCounter()
 
 void SuperSkillIconHUD::OnCharacterAttack()
 {
-    m_curCounter = SaturatingAdd(m_curCounter, -1);
+    m_curCounter = MathHelpers::SaturatingAdd(m_curCounter, -1);
     RefreshCounter();
 }
 

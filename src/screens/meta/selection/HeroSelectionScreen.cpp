@@ -28,7 +28,7 @@ int CombatPower(const FighterBaseData& fighter)
 
     const double toughness = fighter.Health.MaxValue * (1 + std::max(fighter.Armor.MinValue, 0.0f) / HalvingArmor);
     const double blow = (fighter.Damage.MinValue + fighter.Damage.MaxValue) / 2;
-    return RoundToInt(std::sqrt(toughness * blow * Blows));
+    return MathHelpers::RoundToInt(std::sqrt(toughness * blow * Blows));
 }
 
 /// The heroes that the player owns and that have a price.
