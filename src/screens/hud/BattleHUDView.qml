@@ -14,7 +14,6 @@ Item {
     PlayerPanel {
         x: root.width - width - Theme.gap
         side: root.view.enemySide
-        mirrored: true
     }
     ThemedPanel {
         anchors.horizontalCenter: parent.horizontalCenter

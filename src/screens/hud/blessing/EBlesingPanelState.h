@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Skarn {
 
 /// Where a blessing panel of either form stands. It takes taps only in Run.

@@ -21,7 +21,8 @@ void RoundInfoUI::Show(int round)
 
 void GameLevelInfoUI::Show(int level)
 {
-    infoText.BindText([level] { return Format(StringHelpers::DeEscape(ScriptLocalization::HUD_LEVEL_TITLE()), level); });
+    infoText.BindText(
+        [level] { return Format(StringHelpers::DeEscape(ScriptLocalization::HUD_LEVEL_TITLE()), level); });
     SetActive(true);
 }
 

@@ -41,10 +41,9 @@ void HeroItem::ShowGearSlots(const FighterData& fighter)
         if (piece.GearId.empty())
             continue;
         slot.SetGearItemData(GearItemData::Of(piece.GearId));
-        slot.gearItem.SetOnClickAction([&slot] {
-            PlaySfx(ESfxType::Click);
-            GearInfoPopUp::Open(slot.GearItemData());
-        });
+        slot.ToggleButton(true);
+        slot.SetName(piece.GearId);
+        slot.SetOnClickAction([&slot](bool) { GearInfoPopUp::Open(slot.GearItemData()); });
     }
 }
 
