@@ -9,7 +9,7 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-CLASS_NAME = re.compile(r'^        name: "(Skarn::\w+)"\n(?= +accessSemantics)', re.MULTILINE)
+CLASS_NAME = re.compile(r'^        name: "(Skarn::[\w:]+)"\n(?= +accessSemantics)', re.MULTILINE)
 
 
 def read_base_classes(build):

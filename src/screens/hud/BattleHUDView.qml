@@ -24,12 +24,14 @@ Item {
         frameColor: Theme.goldDark
         radius: height / 2
 
-        TitleText {
+        BodyText {
             anchors.fill: parent
             anchors.leftMargin: Theme.gap
             anchors.rightMargin: Theme.gap
             widget: root.view.roundInfo.infoText
-            size: Theme.sizeHeading
+            size: 26
+            strong: true
+            color: Theme.goldLight
             centered: true
         }
     }

@@ -26,9 +26,10 @@ Item {
     ThemedPanel {
         id: board
         anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: -25
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 100 - 60 * (1 - root.panel.view.progress)
-        width: 1000
+        width: 960
         height: 156
         frameColor: Theme.goldDark
         frameWidth: 3
@@ -55,10 +56,10 @@ Item {
             anchors.fill: parent
             anchors.margins: Theme.gap
             anchors.leftMargin: 152
-            anchors.rightMargin: 186
+            anchors.rightMargin: 150
         }
         Rectangle {
-            x: parent.width - width + 14
+            x: parent.width - width + 50
             anchors.verticalCenter: parent.verticalCenter
             width: 180
             height: 180

@@ -35,7 +35,7 @@ BlessingBoard {
                 required property Widget item
 
                 name: item.style === "good" ? "star" : item.style === "bad" ? "close" : "star_empty"
-                size: Math.min(30, 180 / root.view.tapMarks.count)
+                size: Math.min(30, 150 / root.view.tapMarks.count)
                 opacity: item.style === "bad" ? 0.4 : 1
             }
         }

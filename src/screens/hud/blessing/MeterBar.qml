@@ -3,7 +3,7 @@ import Skarn.Ui
 import Skarn.Presentation
 import Skarn.Screens
 
-// A meter of the blessing: its icon, its bar, and its value on the bar.
+// A meter of the blessing: its icon, its bar, and its value.
 Item {
     id: root
 
@@ -12,12 +12,12 @@ Item {
     property string prefix: ""
     property color color: Theme.gold
 
-    width: 230
+    width: 240
     height: 44
 
     Rectangle {
         anchors.fill: bar
-        anchors.margins: -4
+        anchors.margins: -3
         visible: root.meter.fullMeterVFX.active
         radius: height / 2
         color: Theme.goldLight
@@ -26,23 +26,27 @@ Item {
         id: bar
         x: 22
         anchors.verticalCenter: parent.verticalCenter
-        width: parent.width - x
-        height: 34
+        width: value.x - x - 12
+        height: 26
         widget: root.meter.image
         color: root.color
 
         BlessingBarGlow { vfx: root.meter.vfx }
-        BodyText {
-            anchors.centerIn: parent
-            widget: root.meter.text
-            text: root.prefix + root.meter.text.text
-            size: 24
-            strong: true
-            outlined: true
-        }
     }
     Icon {
         name: root.icon
         size: root.height
+    }
+    BodyText {
+        id: value
+        anchors.right: parent.right
+        width: 76
+        height: parent.height
+        widget: root.meter.text
+        text: root.prefix + root.meter.text.text
+        size: 26
+        strong: true
+        color: root.meter.fullMeterVFX.active ? Theme.goldLight : Theme.text
+        transformOrigin: Item.Left
     }
 }

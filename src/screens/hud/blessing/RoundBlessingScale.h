@@ -22,7 +22,7 @@ public:
 namespace Scale_2 {
 
 /// The gauge of the round's blessing, and the arrow that sweeps it; drawn by BlessingGauge.qml.
-class BlessingScale : public Skarn::Widget {
+class BlessingScale : public Widget {
     Q_OBJECT
     QML_NAMED_ELEMENT(RoundBlessingScale)
     SKARN_WIDGET(Widget, gaugeArrow)

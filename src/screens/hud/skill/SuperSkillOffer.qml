@@ -46,9 +46,17 @@ Item {
                 name: "lock"
                 size: 64
             }
+            Rectangle {
+                anchors.fill: price
+                radius: height / 2
+                color: Theme.night
+                border.color: root.isDisabled ? Theme.disabled : Theme.gold
+                border.width: 2
+            }
             Chip {
+                id: price
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: -22
+                y: -32
                 widget: root.offer.energyText
                 icon: "energy"
                 textColor: root.isDisabled ? Theme.danger : Theme.text
