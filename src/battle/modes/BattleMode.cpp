@@ -18,8 +18,8 @@ Battle& BattleMode::SetUpBattle(EGameMode gameMode, bool isAr, Action successHan
     BattleController::Instance()->Initialize(gameMode);
 
     Battle& battle = *BattleController::CurrentBattle();
-    const auto trace = [gameMode](
-                           std::string_view step) { Log::Info(Format("[{0} mode] On battle {1}", gameMode, step)); };
+    const auto trace = [this](
+                           std::string_view step) { Log::Info(Format("[{0}::Initialize] On battle {1}", Object().Name(), step)); };
     battle.OnCreated = [trace] { trace("created"); };
     battle.OnPrepare = [trace] {
         trace("prepare");

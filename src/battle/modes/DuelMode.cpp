@@ -2,6 +2,7 @@
 
 #include "battle/PlayView.h"
 #include "core/save/GameData.h"
+#include "engine/Log.h"
 #include "net/ServerManager.h"
 #include "net/requests/GameRequestData.h"
 #include "ui/UIManager.h"
@@ -29,8 +30,15 @@ void DuelMode::StartMode()
 
 void DuelMode::Deinit()
 {
+    Log::Warning("[DuelMode::Deinit] Duel deinit.");
     UIManager::HidePopup(EPopupType::YourTeamPopup);
     BattleMode::Deinit();
+}
+
+void DuelMode::ExitMode()
+{
+    Log::Warning("[DuelMode::ExitMode] Duel exit.");
+    BattleMode::ExitMode();
 }
 
 } // namespace Skarn

@@ -10,6 +10,7 @@ public:
     void Initialize(Action successHandler, Action errorHandler, const GameModeData& data) override;
     void StartMode() override;
     void Deinit() override;
+    void ExitMode() override;
 };
 
 } // namespace Skarn

@@ -17,7 +17,7 @@ public:
     template <typename Mode, typename... Args>
     Mode& AddMode(EGameMode gameModeType, Args&&... args)
     {
-        auto& mode = AddChild<Mode>(EnumHelpers::ToString(gameModeType), std::forward<Args>(args)...);
+        auto& mode = AddChild<Mode>(EnumHelpers::ToString(gameModeType) + "Mode", std::forward<Args>(args)...);
         mode.Object().SetActive(false);
         m_gameModes.push_back({gameModeType, &mode});
         return mode;
