@@ -101,16 +101,16 @@ void ChooseOnStand(bool isMySide)
         StandBattleField::Instance()->SelectEnemyCard();
 }
 
-Routine PlaceOnStand(bool isMySide, std::string charId, std::string ownerId, EPlayerTeam team)
+Routine PlaceOnStand(BattleParticipant owner)
 {
-    StandChar& slot = StandSlot(isMySide);
-    co_await slot.CreateCharacter(charId);
+    StandChar& slot = StandSlot(owner.IsMe);
+    co_await slot.CreateCharacter(owner.FighterId);
     if (!slot.IsModelCreated())
         co_return;
 
     Targets().TargetFound(slot.Object(), slot);
     co_await WaitUntil([&slot] { return Targets().GetTarget(&slot) != nullptr; });
-    Assign(*Targets().GetTarget(&slot), ownerId, team);
+    Assign(*Targets().GetTarget(&slot), owner.Id, owner.Team);
 }
 
 } // namespace Skarn::PlayView

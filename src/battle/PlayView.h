@@ -40,7 +40,7 @@ void EnableFlyer(bool isEnabled);
 
 /// Clears one side of the stand of its fallen fighter, and lets the player pick the next.
 void ChooseOnStand(bool isMySide);
-/// Puts a fighter on one side of the stand, without asking. It ends when the fighter is there or has failed to load.
-Routine PlaceOnStand(bool isMySide, std::string charId, std::string ownerId, EPlayerTeam team);
+/// Puts a player's fighter on the stand, without asking. It ends when the fighter is there or has failed to load.
+Routine PlaceOnStand(BattleParticipant owner);
 
 } // namespace Skarn::PlayView

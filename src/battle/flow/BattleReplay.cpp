@@ -6,17 +6,19 @@ namespace Skarn {
 
 Routine BattleReplay::PlaceAndPlay(BattleRound round)
 {
-    if (!round.Actions.empty()) {
-        const BattleAction& opening = round.Actions.front();
-        const std::string otherId = opening.OwnerId == round.WinnerId ? round.LoserId : round.WinnerId;
-        HudFighter::InRound(opening.AttackerState).Show(EPlayerTeam::TeamA, true);
-        HudFighter::InRound(opening.DefenderState).Show(EPlayerTeam::TeamB, false);
+    const BattleAction& opening = round.Actions.front();
+    const std::string otherId = opening.OwnerId == round.WinnerId ? round.LoserId : round.WinnerId;
+    m_participants = {
+        {opening.OwnerId, EPlayerTeam::TeamA, opening.AttackerState.FighterId, true},
+        {otherId, EPlayerTeam::TeamB, opening.DefenderState.FighterId, false},
+    };
 
-        co_await PlayView::PlaceOnStand(true, opening.AttackerState.FighterId, opening.OwnerId, EPlayerTeam::TeamA);
-        co_await PlayView::PlaceOnStand(false, opening.DefenderState.FighterId, otherId, EPlayerTeam::TeamB);
-        if (const CharacterContainer* newcomer = PlayView::SlotOf(otherId))
-            co_await WaitSeconds(newcomer->SpawnLength());
+    for (const BattleParticipant& participant : Participants()) {
+        HudFighter::InRound(opening.GetMyFighter(participant.Id)).Show(participant.Team, participant.IsMe);
+        co_await PlayView::PlaceOnStand(participant);
     }
+    if (const CharacterContainer* newcomer = PlayView::SlotOf(otherId))
+        co_await WaitSeconds(newcomer->SpawnLength());
     OnNewRound(round);
 }
 

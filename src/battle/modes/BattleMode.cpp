@@ -18,8 +18,9 @@ Battle& BattleMode::SetUpBattle(EGameMode gameMode, bool isAr, Action successHan
     BattleController::Instance()->Initialize(gameMode);
 
     Battle& battle = *BattleController::CurrentBattle();
-    const auto trace = [this](
-                           std::string_view step) { Log::Info(Format("[{0}::Initialize] On battle {1}", Object().Name(), step)); };
+    const auto trace = [this](std::string_view step) {
+        Log::Info(Format("[{0}::Initialize] On battle {1}", Object().Name(), step));
+    };
     battle.OnCreated = [trace] { trace("created"); };
     battle.OnPrepare = [trace] {
         trace("prepare");

@@ -30,9 +30,10 @@ void ShowSuperSkill(const BattleUserObject& participant, const std::string& figh
         hasCooldown |= activates && action.AttackerState.Cooldown > 0;
     }
 
-    // The player's own icon has been there since the super-skill exchange.
+    // The player's own icon has been there since the super-skill exchange, which only training goes without.
+    const bool hasIcon = participant.IsMe() && BattleManager::Instance()->BattleInfo().Mode != EBattleMode::ARTraining;
     GamePlayHUD& hud = BattleController::Hud();
-    if (!participant.IsMe() && (isActivated || isNegated))
+    if (!hasIcon && (isActivated || isNegated))
         hud.ShowSuperskillIcon(participant.Team, fighterId);
     if (isNegated)
         hud.ShowBlockSuperskill(participant.Team);
