@@ -98,6 +98,22 @@ TEST_F(Battles, BlessingsAndASuperSkillWinALevel)
     EXPECT_GT(ServerManager::Instance()->UserProfile()->Consumables().PlayerCoins().Coins(), coins);
 }
 
+TEST_F(BattleJourney, TheFirstBattleAsksForAHeroOnlyAfterItsTutorial)
+{
+    skipsTutorials = false;
+    LaunchToMenu();
+    StartLevel();
+    Play().Wait(1);
+    UIManager::Instance()->TutorialHide();
+    PickTeam();
+    Play().Wait(2);
+    ASSERT_TRUE(UIManager::Instance()->IsTutorialShow());
+    EXPECT_FALSE(UIManager::IsPopupShow());
+
+    Play().PressBack();
+    WaitFor(EPopupType::YourTeamPopup);
+}
+
 TEST_F(Battles, ALostLevelCanBeRepeatedWithAFreshTeam)
 {
     UnlockLevel(1, 4);
