@@ -93,7 +93,7 @@ TEST_F(RoundBlessing, HitsFillTheMetersAndNarrowTheZoneAndEveryPlaceIsReported)
     EXPECT_TRUE(player.Reads(ScriptLocalization::HUD_SCALE_FULL()));
     EXPECT_FALSE(hud.messageRoot.Active());
 
-    player.Wait(3).Tap("tapButton");
+    EXPECT_FALSE(player.Wait(3).TryTap("tapButton"));
     EXPECT_THAT(
         results, ElementsAre(ElementsAre(FloatNear(0.5f, 0.02f), FloatNear(0.5f, 0.02f), FloatNear(0.1f, 0.02f))));
 }
@@ -199,7 +199,7 @@ TEST_F(TrainingBlessing, TheChainPlaysOneGameForEachEntryAndCloses)
     panel.TrainingBlessingStart(9);
     EXPECT_EQ(panel.blessingTimer.timerText.Text(), "3.0");
     EXPECT_EQ(panel.durabilityText.Text(), "55");
-    player.Wait(0.7f).Screenshot("first-form-running").Wait(0.3f).Tap("tapButton").Tap("tapButton");
+    player.Wait(0.7f).Screenshot("first-form-running").Wait(0.3f).Tap("tapButton");
     panel.SetResult(true, 2);
     player.Wait(0.6f).Screenshot("first-form-blessed");
     EXPECT_TRUE(player.Reads("2.00"));

@@ -43,7 +43,13 @@ Item {
             icon: "friends"
         }
     }
-    HudMessage { hud: root.view }
+    // Above the fighters: the foot of the screen belongs to the blessing and to the choice of a hero.
+    Item {
+        width: parent.width
+        height: 236
+
+        HudMessage { hud: root.view }
+    }
     SuperSkillOffer {
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -50,7 +50,7 @@ Item {
     }
     WidgetItem {
         x: root.place(root.width - 14 - width, width)
-        y: 78
+        y: 7
         width: blessing.width
         widget: root.side.scaleStatsBar
 
@@ -75,7 +75,7 @@ Item {
     }
     Chip {
         x: root.place(root.width - 14 - width, width)
-        y: 7
+        y: 78
         height: 32
         widget: root.side.fightersNumber
         label: root.side.fightersNumber.numberText

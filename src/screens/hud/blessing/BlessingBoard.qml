@@ -3,7 +3,7 @@ import Skarn.Engine
 import Skarn.Ui
 import Skarn.Screens
 
-// What both blessing panels share: a board above the HUD's message with the fighter, and the tap button.
+// What both blessing panels share: a board at the foot of the screen with the fighter, and the tap button.
 Item {
     id: root
 
@@ -22,13 +22,15 @@ Item {
         anchors.topMargin: 130
         anchors.leftMargin: 96
         widget: root.tapButton
+        // Once the game is over, the super-skill button may appear below.
+        enabled: root.timer.active
     }
     ThemedPanel {
         id: board
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: -25
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 100 - 60 * (1 - root.panel.view.progress)
+        anchors.bottomMargin: 22 - 80 * (1 - root.panel.view.progress)
         width: 960
         height: 156
         frameColor: Theme.goldDark

@@ -26,6 +26,7 @@ BlessingBoard {
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: 14
         y: 8
 
         Repeater {

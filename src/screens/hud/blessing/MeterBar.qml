@@ -12,7 +12,7 @@ Item {
     property string prefix: ""
     property color color: Theme.gold
 
-    width: 240
+    width: 174 + value.width
     height: 44
 
     Rectangle {
@@ -40,7 +40,7 @@ Item {
     BodyText {
         id: value
         anchors.right: parent.right
-        width: 76
+        width: root.prefix !== "" ? 76 : 42
         height: parent.height
         widget: root.meter.text
         text: root.prefix + root.meter.text.text
