@@ -8,6 +8,7 @@
 #include "core/helpers/ActionHelpers.h"
 #include "core/helpers/DictionaryHelpers.h"
 #include "core/localization/ScriptLocalization.h"
+#include "core/save/GameData.h"
 #include "engine/Log.h"
 #include "net/protocol/JSONFields.h"
 #include "ui/UIManager.h"
@@ -176,7 +177,11 @@ void Battle::TrackCardsUnlessInTutorial()
 void Battle::ShowPlacementHint(const std::string& firstHint)
 {
     const bool hasFought = m_myWinsCount + m_enemyWinsCount != 0;
-    Hud().ShowMessage(hasFought ? ScriptLocalization::HUD_REPLACE_CARD() : firstHint);
+    // The hints speak of cards and the camera; on the stand, the popup asks for itself.
+    if (GameData::Instance()->IsArMode())
+        Hud().ShowMessage(hasFought ? ScriptLocalization::HUD_REPLACE_CARD() : firstHint);
+    else
+        Hud().HideMessage();
 }
 
 void Battle::TakeFighter(const Target& entry)
