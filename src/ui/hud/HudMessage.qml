@@ -1,7 +1,7 @@
 import QtQuick
 import Skarn.Ui
 
-// A HUD's one line of advice, at the foot of the screen.
+// A HUD's one line of advice, at the foot of its parent.
 ThemedPanel {
     id: root
 
