@@ -1,7 +1,9 @@
 #include "tests/support/journey/BattleJourney.h"
 
+#include "battle/PlayView.h"
 #include "battle/modes/ReplayMode.h"
 #include "battle/round/ActionIds.h"
+#include "core/GameSettings.h"
 #include "core/helpers/ApplicationHelpers.h"
 #include "core/localization/ScriptLocalization.h"
 #include "core/save/GameData.h"
@@ -208,6 +210,24 @@ TEST_F(Battles, TrainingIsPlayedWithAnyHeroesOnBothSides)
     CurrentBattle().RestartBattle();
     UIManager::HideAllScreens();
     FightUntilRound();
+    LeaveBattle();
+    ExpectNothingLeftBehind();
+}
+
+TEST_F(Battles, ThePreviewShowsAHeroOnTheStandWithoutAServer)
+{
+    GameObject::Create("Switches").AddComponent<GameSettings>(DeveloperSwitches{.isPreviewWithoutAr = true});
+    Client().Seams().checkCameraPermission = [](const auto& answer) { answer(true); };
+    Client().Seams().isArInitialized = [] { return true; };
+    sandbox.SetOffline(true);
+
+    GameManager::Instance()->SelectGameMode(EGameMode::Preview);
+    Play().Wait(1).Screenshot("preview-1-empty");
+    Play().Tap("selectCharButton").Tap("SelectCharacterPopup/chev_04").Tap("selectButton").Wait(2);
+    EXPECT_THAT(FightersOnTable(), ElementsAre("chev_04"));
+    Play().Tap("legendaryViewButton").Wait(3).Screenshot("preview-2-legendary");
+    EXPECT_TRUE(PlayView::Targets().Targets().at(0)->character->Model()->IsLegendary());
+
     LeaveBattle();
     ExpectNothingLeftBehind();
 }
