@@ -10,6 +10,7 @@ WidgetItem {
     readonly property GearReward gear: widget as GearReward
     readonly property ChestReward chest: widget as ChestReward
     property real size: 104
+    property bool showsAmount: true
 
     implicitWidth: size
     implicitHeight: size + 34
@@ -58,7 +59,8 @@ WidgetItem {
         width: root.size
         height: 30
         widget: root.reward.amountText
-        size: Math.min(24, Math.round(root.size * 0.22))
+        visible: root.showsAmount
+        size: Math.max(Theme.sizeSmall, Math.min(24, Math.round(root.size * 0.22)))
         strong: true
         centered: true
     }

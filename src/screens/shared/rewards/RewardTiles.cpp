@@ -57,6 +57,13 @@ void ChestReward::DisplayData()
     SetAmount(m_chestRewardData.Amount);
 }
 
+void ChestReward::DisplayRarity(ChestRarity rarity, unsigned amount)
+{
+    SetData({"", SkarnSettings::Instance()->DungeonsSettings().GetChestColor(rarity), amount});
+    DisplayData();
+    image.SetPicture(ChestPicture(EnumHelpers::ToString(rarity) + "Chest"));
+}
+
 void ChestReward::ToggleCheckIcon(bool enable)
 {
     constexpr float InactiveAlpha = 0.45f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/DungeonsSettings.h"
 #include "screens/shared/gear/GearItem.h"
 #include "screens/shared/rewards/BattleChestData.h"
 
@@ -75,6 +76,8 @@ public:
     Skarn::ChestRewardData& ChestRewardData() { return m_chestRewardData; }
     void SetData(Skarn::ChestRewardData data) { m_chestRewardData = std::move(data); }
     void DisplayData();
+    /// Shows chests that are known by their rarity alone.
+    void DisplayRarity(ChestRarity rarity, unsigned amount);
     /// Marks the chest as taken.
     void ToggleCheckIcon(bool enable);
 

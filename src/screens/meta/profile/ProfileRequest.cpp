@@ -1,0 +1,69 @@
+#include "screens/meta/profile/ProfileRequest.h"
+
+#include "core/helpers/DictionaryHelpers.h"
+#include "core/helpers/Format.h"
+#include "engine/Log.h"
+#include "net/ServerManager.h"
+#include "screens/shared/player/CurrentPlayer.h"
+#include "ui/UIManager.h"
+
+namespace Skarn {
+
+void ProfileRequest::SetName(const std::string& name)
+{
+    Send(EMessageType::SetName, [name](ServiceManager& service) { service.SetPlayerName(name); });
+}
+
+void ProfileRequest::SetIcon(int icon)
+{
+    Send(EMessageType::SetProfileData,
+        [icon](ServiceManager& service) { service.SetProfileData(CurrentPlayer::Profile()->DisplayName(), icon); });
+}
+
+void ProfileRequest::Send(EMessageType replyType, std::function<void(ServiceManager&)> transmit)
+{
+    UIManager::ShowWaitingScreen();
+    const auto onOpened = [this, replyType, transmit] {
+        m_replyType = replyType;
+        ServiceManager::onNewMessage.Add(this, &ProfileRequest::OnMessage);
+        ServiceManager::onTerminated.Add(this, &ProfileRequest::Finish);
+        m_timeout.StopAll();
+        m_timeout.Delay(Timeout, [this] { Finish(); });
+        transmit(ServiceManager::GetOrCreate());
+    };
+    const auto onError = [this](const BackendError& error) {
+        Log::Error(Format("Set name error: {0}", error.Message));
+        Finish();
+    };
+    ServiceManager::NewSession(Guard(onOpened), Guard(onError));
+}
+
+void ProfileRequest::OnMessage(const IncomingMessageData& message)
+{
+    using namespace DictionaryHelpers;
+    // A name's reply may still be on its way when the player taps an avatar, so either kind is applied.
+    const bool isAvatar = message.Code == EMessageType::SetProfileData;
+    if (!isAvatar && message.Code != EMessageType::SetName)
+        return;
+
+    UserProfileObject* profile = CurrentPlayer::Profile();
+    if (profile && GetStringValue(message.Data, "result", "") == "success") {
+        if (const std::string name = GetStringValue(message.Data, "display_name", ""); !name.empty())
+            profile->SetName(name);
+        if (const int icon = GetIntValue(message.Data, "icon", 0); isAvatar && icon >= 0)
+            profile->SetIcon(icon);
+        ServerManager::Instance()->SaveProfile();
+    }
+    if (message.Code == m_replyType)
+        Finish();
+}
+
+void ProfileRequest::Finish()
+{
+    ServiceManager::onNewMessage.RemoveAll(this);
+    ServiceManager::onTerminated.RemoveAll(this);
+    m_timeout.StopAll();
+    UIManager::HideWaitingScreen();
+}
+
+} // namespace Skarn

@@ -1,0 +1,68 @@
+#include "screens/shared/player/PlayerLabels.h"
+
+#include "core/helpers/Format.h"
+#include "core/sound/SoundManager.h"
+#include "data/tables/SkarnSettings.h"
+#include "net/ServerManager.h"
+#include "net/cache/LocalServer.h"
+#include "net/reachability/NetworkManager.h"
+#include "screens/shared/player/CurrentPlayer.h"
+#include "ui/UIManager.h"
+
+namespace Skarn {
+
+CoinCounter::CoinCounter(QObject* parent, const char* name)
+    : DefaultCounter(parent, name)
+{
+    SetValue(0);
+    ServerManager::onLogin.Add(this, &CoinCounter::Follow);
+    if (UserProfileObject* profile = CurrentPlayer::Profile())
+        Follow(*profile);
+}
+
+void CoinCounter::Follow(UserProfileObject& profile)
+{
+    ConsumablesObject& purse = profile.Consumables();
+    const auto show = [this, &purse] { SetValue(purse.PlayerCoins().Coins()); };
+    m_coinsChanged = purse.AddOnCoinsChangedListener(show);
+    show();
+}
+
+ProfilePanel::ProfilePanel(QObject* parent, const char* name)
+    : Widget(parent, name)
+{
+    OnIconChanged(0);
+    button.OnClick.Add(this, TogglePanel);
+    ServerManager::onLogin.Add(this, &ProfilePanel::Follow);
+    if (UserProfileObject* profile = CurrentPlayer::Profile())
+        Follow(*profile);
+}
+
+void ProfilePanel::TogglePanel()
+{
+    if (!NetworkManager::IsReachable())
+        return;
+    UIManager::ShowScreen(EScreenType::ProfileScreen);
+    PlaySfx(ESfxType::Click);
+}
+
+void ProfilePanel::Follow(UserProfileObject& profile)
+{
+    OnIconChanged(profile.Icon());
+    OnNicknameChanged(profile.DisplayName());
+    profile.IconChanged.Add(this, &ProfilePanel::OnIconChanged);
+    profile.DisplayNameChanged.Add(this, &ProfilePanel::OnNicknameChanged);
+}
+
+void ProfilePanel::OnIconChanged(int index)
+{
+    profileImage.SetPicture(ProfileIconsData::GetSprite(index));
+}
+
+void CollectedCardsCountText::RefreshNumber()
+{
+    const auto& heroes = SkarnSettings::Instance()->CharactersSettings().characters;
+    SetText(Format("{0}/{1}", OwnedFighters().size(), std::ranges::count_if(heroes, &CharacterModelInfo::isCollectible)));
+}
+
+} // namespace Skarn
