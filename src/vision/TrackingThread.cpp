@@ -20,6 +20,14 @@ std::optional<TrackedFrame> TrackingThread::TakeResult()
     return std::exchange(m_result, std::nullopt);
 }
 
+void TrackingThread::DropResults()
+{
+    const std::scoped_lock lock(m_mutex);
+    m_job.reset();
+    m_result.reset();
+    m_isResultWanted = false;
+}
+
 void TrackingThread::Run(std::stop_token stop, const std::vector<TargetLoader>& pictures)
 {
     std::shared_ptr<const TargetLibrary> library = BuildTargetLibrary(pictures, stop);
@@ -31,7 +39,8 @@ void TrackingThread::Run(std::stop_token stop, const std::vector<TargetLoader>& 
     while (const std::optional<Job> job = AwaitJob(stop)) {
         TrackedFrame result{job->frame, tracker.Track(job->frame, job->limits)};
         const std::scoped_lock lock(m_mutex);
-        m_result = std::move(result);
+        if (m_isResultWanted)
+            m_result = std::move(result);
     }
 }
 
@@ -41,6 +50,7 @@ std::optional<TrackingThread::Job> TrackingThread::AwaitJob(std::stop_token stop
     m_jobArrived.wait(lock, stop, [this] { return m_job.has_value(); });
     if (stop.stop_requested())
         return std::nullopt;
+    m_isResultWanted = true;
     return std::exchange(m_job, std::nullopt);
 }
 

@@ -27,6 +27,8 @@ public:
     void Submit(QImage frame, TrackingLimits limits);
     /// The newest result, once.
     std::optional<TrackedFrame> TakeResult();
+    /// Nothing that has been submitted so far gives a result any more.
+    void DropResults();
 
 private:
     struct Job {
@@ -41,6 +43,7 @@ private:
     std::condition_variable_any m_jobArrived;
     std::optional<Job> m_job;
     std::optional<TrackedFrame> m_result;
+    bool m_isResultWanted = false;
     std::atomic<bool> m_isReady = false;
     std::jthread m_thread;
 };

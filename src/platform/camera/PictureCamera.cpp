@@ -8,6 +8,7 @@ namespace {
 
 /// Photographs are far larger than anything a camera streams.
 constexpr int LongestSide = 1920;
+constexpr std::chrono::milliseconds FrameInterval(30);
 
 } // namespace
 
@@ -28,7 +29,10 @@ CameraFrame PictureCamera::LatestFrame()
     if (!m_isActive)
         return {};
     ReadIfChanged();
-    ++m_frame.number;
+    if (m_nextFrame.hasExpired()) {
+        m_nextFrame.setRemainingTime(FrameInterval, Qt::PreciseTimer);
+        ++m_frame.number;
+    }
     return m_frame;
 }
 
@@ -51,6 +55,7 @@ void PictureCamera::ReadIfChanged()
     if (image.width() > LongestSide || image.height() > LongestSide)
         image = image.scaled(LongestSide, LongestSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     m_frame.image = image.convertToFormat(QImage::Format_RGB32);
+    ++m_frame.number;
 }
 
 } // namespace Skarn

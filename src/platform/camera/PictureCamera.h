@@ -3,6 +3,7 @@
 #include "platform/camera/CameraDevice.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 
 namespace Skarn {
 
@@ -24,6 +25,7 @@ private:
     QDateTime m_changeTime;
     qint64 m_fileSize = -1;
     CameraFrame m_frame;
+    QDeadlineTimer m_nextFrame;
     bool m_isActive = false;
 };
 
