@@ -3,7 +3,7 @@
 // Times are CPU times, so a busy machine does not change them. The clips run at 30 frames a second on a simulated
 // clock: while the tracker computes, the frames that go by are lost to it.
 
-#include "tools/vision-probe/staging/StagedShot.h"
+#include "bench/staging/StagedShot.h"
 #include "vision/GreyImage.h"
 #include "vision/ImageTracker.h"
 #include "vision/QrCodec.h"

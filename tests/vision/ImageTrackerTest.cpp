@@ -1,5 +1,5 @@
 #include "vision/ImageTracker.h"
-#include "tools/vision-probe/staging/StagedShot.h"
+#include "bench/staging/StagedShot.h"
 #include "vision/TrackingThread.h"
 
 #include <QLineF>

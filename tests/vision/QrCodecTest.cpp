@@ -1,5 +1,5 @@
 #include "vision/QrCodec.h"
-#include "tools/vision-probe/staging/StagedShot.h"
+#include "bench/staging/StagedShot.h"
 
 #include <gtest/gtest.h>
 

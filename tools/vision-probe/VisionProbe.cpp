@@ -1,4 +1,3 @@
-#include "tools/vision-probe/staging/StagedShot.h"
 #include "vision/ImageTracker.h"
 #include "vision/QrCodec.h"
 
@@ -19,7 +18,6 @@ constexpr auto Usage = R"(Runs the game's image tracker and QR reader on files.
   vision-probe qr IMAGE                 prints the text of the QR code, or exits with 1
   vision-probe locate TARGET FRAME...   prints for each frame the target's corners as x y pairs
                                         (top left, then clockwise), or "none"
-  vision-probe table OUT CARD [CARD]    writes a picture of cards lying on a table, for skarn --camera
 )";
 
 QImage Load(const QString& path)
@@ -68,16 +66,6 @@ int LocateInAll(const QString& target, const QStringList& frames)
     return 0;
 }
 
-int WriteTable(const QString& output, const QStringList& cardFiles)
-{
-    std::vector<QImage> cards;
-    for (const QString& file : cardFiles)
-        cards.push_back(Load(file));
-    if (!CardsOnTable(cards).save(output))
-        throw std::runtime_error(fmt::format("cannot write {}", qPrintable(output)));
-    return 0;
-}
-
 int Run(const QStringList& arguments)
 {
     const QString command = arguments.value(0);
@@ -89,8 +77,6 @@ int Run(const QStringList& arguments)
         return ReadQr(arguments[1]);
     if (command == "locate" && arguments.size() >= 3)
         return LocateInAll(arguments[1], arguments.mid(2));
-    if (command == "table" && (arguments.size() == 3 || arguments.size() == 4))
-        return WriteTable(arguments[1], arguments.mid(2));
     throw std::runtime_error("unknown command or wrong number of files; see --help");
 }
 

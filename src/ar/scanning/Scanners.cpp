@@ -42,7 +42,7 @@ QImage PlayerQrScanner::GenerateQRCode(const std::string& text) const
 
 void PlayerQrScanner::Complete(const UserProfileObject* matchedUser)
 {
-    LogInfo("QR scanning completed. Matched user: " + (matchedUser ? matchedUser->Id : ""));
+    LogInfo("QR scanning completed. Matched user: " + (matchedUser ? matchedUser->Id() : ""));
     StopScanning();
     OnComplete.Raise(matchedUser);
     Object().Destroy();

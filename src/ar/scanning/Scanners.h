@@ -2,10 +2,9 @@
 
 #include "ar/scanning/QrScanner.h"
 #include "engine/Singleton.h"
+#include "net/BattleSession.h"
 
 namespace Skarn {
-
-struct UserProfileObject;
 
 /// Reads the code on the back of a card.
 class ScannerCardQr final : public QrScanner, public Singleton<ScannerCardQr> {
@@ -52,7 +51,7 @@ private:
 };
 
 /// Reads the opponent's user id for a duel between two phones.
-class MatchmakerQR final : public PlayerQrScanner, public Singleton<MatchmakerQR> {
+class MatchmakerQR final : public PlayerQrScanner, public IMatchmakerQR, public Singleton<MatchmakerQR> {
 public:
     /// The existing scanner, unchanged, or a new one that raises OnError with whatever `errorHandler` is raised with.
     static MatchmakerQR& Create(const std::string& qrData, std::function<void(const std::string&)> qrRecognizedCallback,
@@ -61,6 +60,8 @@ public:
     static void Close();
 
     explicit MatchmakerQR(const std::string& qrData);
+
+    void Complete(const UserProfileObject& opponent) override { PlayerQrScanner::Complete(&opponent); }
 
     /// For developers: acts as if the text had been read.
     void TestUserId(const std::string& text) { OnQRRecognized.Raise(text); }

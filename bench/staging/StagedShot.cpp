@@ -1,4 +1,4 @@
-#include "tools/vision-probe/staging/StagedShot.h"
+#include "bench/staging/StagedShot.h"
 
 #include "vision/GreyImage.h"
 #include "vision/Homography.h"
