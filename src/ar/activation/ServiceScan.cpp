@@ -134,7 +134,7 @@ void ServiceScan::CreateServiceManager(std::function<void()> onReady)
         return onReady();
     ServiceManager::NewSession(Guard(std::move(onReady)), Guard([this](const BackendError& error) {
         EndWaiting();
-        Log::Warning(Format("[ServiceScan::CreateServiceManager] : {0}", error.ErrorCode));
+        Log::Warning(Format("[ServiceScan::CreateServiceManager] : {0}", error.CodeName()));
         const auto onClose = Guard([this](PopupBase::EBtnClicked) { CloseImmediately(); });
         UIManager::ShowOneButtonPopup(PUP_SCAN_ACTIVATION_EXCEPTION_TEXT(), onClose, PUP_BTN_OK());
     }));

@@ -38,27 +38,21 @@ std::set<TargetId> ArWorld::DisabledTargets() const
 void ArWorld::Show(const std::vector<TrackedTarget>& seen)
 {
     std::vector<Known*> shown;
-    const GameObject* newAnchor = nullptr;
     for (const TrackedTarget& target : seen) {
         Known& known = Find(target.id);
         if (!known.target || !known.target->IsEnabled())
             continue;
         GameObject& card = known.target->Object();
         const TargetPose pose = InWorldUnits(target);
-        if (shown.empty() && known.target->Status() != ETargetStatus::Tracked) {
+        const bool isAnchor = shown.empty();
+        if (!isAnchor || known.target->Status() != ETargetStatus::Tracked)
             Place(card, pose);
-            newAnchor = &card;
-        }
-        if (shown.empty()) {
+        if (isAnchor) {
             Level(card);
             MoveCamera(card, pose);
-        } else {
-            Place(card, pose);
         }
         shown.push_back(&known);
     }
-    if (newAnchor)
-        OnAnchored.Raise(*newAnchor);
 
     // A card that takes another's place must find that one gone.
     const bool isAnyNew = std::ranges::any_of(

@@ -35,9 +35,6 @@ public:
     /// Puts the camera where a seated player holds it.
     void ResetCamera();
 
-    /// Raised with the card that the world has been laid around anew, after a time without any.
-    Event<const GameObject&> OnAnchored;
-
 private:
     struct Known {
         Weak<ArImageTarget> target;
