@@ -1,4 +1,5 @@
 import QtQuick
+import Skarn.Ar
 import Skarn.Engine
 import Skarn.Presentation
 import Skarn.Ui
@@ -8,12 +9,18 @@ GameCanvas {
     id: root
 
     required property VideoController video
+    required property ArManager ar
 
     Image {
         anchors.fill: parent
         visible: table.drawing
         source: Pictures.url("backgrounds/arena")
         fillMode: Image.PreserveAspectCrop
+    }
+
+    CameraBackdrop {
+        anchors.fill: parent
+        manager: root.ar
     }
 
     SceneView {

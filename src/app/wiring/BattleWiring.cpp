@@ -7,6 +7,7 @@
 #include "battle/modes/GameModeController.h"
 #include "battle/modes/PreviewMode.h"
 #include "battle/modes/ReplayMode.h"
+#include "battle/modes/ScanMode.h"
 #include "core/helpers/SingletonHelpers.h"
 #include "net/ServerManager.h"
 #include "net/battle/DailyRewardDataManager.h"
@@ -40,6 +41,7 @@ void Application::CreateBattle()
     modes.AddMode<DungeonMode>(EGameMode::Single);
     modes.AddMode<DuelMode>(EGameMode::Duel);
     modes.AddMode<PreviewMode>(EGameMode::Preview);
+    modes.AddMode<ScanMode>(EGameMode::Scan);
     modes.AddMode<ReplayMode>(EGameMode::DebugReplay);
     m_seams.setupMode = std::bind_front(&GameModeController::SetupMode, &modes);
     ReplayManager::ScanDirrectoryOnStart();

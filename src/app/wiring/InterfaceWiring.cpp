@@ -1,9 +1,13 @@
 #include "app/Application.h"
 
+#include "ar/session/ArManager.h"
 #include "core/helpers/SingletonHelpers.h"
 #include "core/sound/SoundManager.h"
 #include "presentation/video/VideoController.h"
 #include "screens/hud/HudViews.h"
+#include "screens/meta/MenuViews.h"
+#include "screens/meta/menu/MainMenuScreen.h"
+#include "screens/scan/ScanViews.h"
 #include "screens/shared/SharedViews.h"
 #include "ui/UIManager.h"
 #include "ui/window/GameWindow.h"
@@ -19,11 +23,18 @@ void Application::CreateInterface()
     ui.IsReachable = [this] { return m_seams.isReachable(); };
     RegisterSharedViews(ui);
     RegisterHudViews(ui);
+    RegisterMenuViews(ui);
+    RegisterScanViews(ui);
+    m_seams.setMainMenuButtonsInteractable = [](bool isInteractable) {
+        if (auto* menu = dynamic_cast<MainMenuScreen*>(UIManager::GetScreen(EScreenType::MainMenuScreen)))
+            menu->SetInternetDependencyButtonsInteractable(isInteractable);
+    };
 }
 
 void Application::OpenWindow()
 {
-    const QVariantMap properties{{"video", QVariant::fromValue(VideoController::Instance())}};
+    const QVariantMap properties{{"video", QVariant::fromValue(VideoController::Instance())},
+        {"ar", QVariant::fromValue(ArManager::Instance())}};
     m_window = std::make_unique<GameWindow>(*UIManager::Instance(), QUrl("qrc:/Skarn/App/GameScene.qml"), properties);
     m_window->resize(m_options.windowSize);
     m_window->show();

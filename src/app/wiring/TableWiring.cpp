@@ -1,8 +1,17 @@
 #include "app/Application.h"
 
+#include "ar/flyer/FlyerPreviewController.h"
+#include "ar/permission/Permissions.h"
+#include "ar/session/ArEngine.h"
+#include "ar/session/ArManager.h"
 #include "ar/stand/StandBattleField.h"
 #include "ar/stand/StandTargets.h"
+#include "ar/targets/ArCardTargets.h"
+#include "ar/targets/ArTargets.h"
+#include "battle/BattleController.h"
+#include ""
 #include "core/helpers/SingletonHelpers.h"
+#include "engine/scene/Camera.h"
 #include "presentation/camera/CameraController.h"
 #include "presentation/camera/InputManager.h"
 #include "presentation/targets/ArTargetsController.h"
@@ -14,20 +23,50 @@ namespace {
 
 using SingletonHelpers::CreateSingletonObject;
 
+class CardCamera final : public ICardCamera {
+    void Show(bool isShown) override { ArManager::Instance()->Camera().Object().SetActive(isShown); }
+    void SetTracking(bool isOn) override { ArManager::Instance()->SetEnable(isOn); }
+    void SetTrackedImages(int count) override { ArManager::Instance()->SetMaxSimultaneousImageTargets(count); }
+    void EnableFlyer(bool isEnabled) override { FlyerPreviewController::Instance()->EnableTargetBehaviour(isEnabled); }
+};
+
+ArBattleState ReadBattleState()
+{
+    const Battle* battle = BattleController::CurrentBattle();
+    if (!battle)
+        return {};
+    return {ArBattleState::EPhase(battle->CurrentBattleState()),
+        battle->IsMyFighterRequested() && !battle->IsFighterSended()};
+}
+
 void CreateTableScene()
 {
     CreateSingletonObject<InputManager>();
     CreateSingletonObject<FloatingDamageManager>();
     CreateSingletonObject<RandomCharActionsExecutor>();
-    CreateSingletonObject<CameraController>();
+    CreateSingletonObject<CameraController>().SetUiDamageArCamera(&ArManager::Instance()->UiCamera());
+
+    // The cards' objects are top-level ones, like the bots that stand beside them.
+    ArWorld& world = ArManager::Instance()->Tracker().World();
+    AddCardPictures(world, Engine::Current().Root());
+    FlyerPreviewController::Create(world, Engine::Current().Root());
+    CreateSingletonObject<CardCamera>();
+    auto& cards = CreateSingletonObject<ArTargets>();
+    cards.ReadBattleState = ReadBattleState;
+
     auto& stand = CreateSingletonObject<StandBattleField>();
-    CreateSingletonObject<ArTargetsController>(nullptr, nullptr, stand.Object().AddComponent<StandTargets>(stand));
+    CreateSingletonObject<ArTargetsController>(nullptr, &cards, stand.Object().AddComponent<StandTargets>(stand));
 }
 
 } // namespace
 
 void Application::ConnectTable()
 {
+    auto& ar = CreateSingletonObject<ArManager>();
+    m_seams.checkCameraPermission
+        = std::bind_front(&Permissions::CameraPermissionCheck, &CreateSingletonObject<Permissions>());
+    m_seams.isArInitialized = ArManager::IsRunning;
+    m_seams.initArEngine = std::bind_front(&ArManager::InitArEngine, &ar);
     m_seams.loadArScene = [](GameSeams::Action onLoaded) {
         CreateTableScene();
         onLoaded();

@@ -16,7 +16,7 @@ public:
 class IOpenChestPopup {
 public:
     virtual ~IOpenChestPopup() = default;
-    virtual void Init(std::vector<ChestData> chests) = 0;
+    virtual void Init(const std::vector<ChestData>& chests) = 0;
 };
 
 /// Reports what a card has brought to analytics and shows it in the popup that suits it.

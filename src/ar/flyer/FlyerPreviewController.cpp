@@ -3,6 +3,7 @@
 #include "ar/session/ArWorld.h"
 #include "core/GameManager.h"
 #include "data/tables/SkarnSettings.h"
+#include "data/tables/TableRow.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "presentation/fighters/CharacterModel.h"

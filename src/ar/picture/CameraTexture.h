@@ -9,7 +9,7 @@
 namespace Skarn {
 
 /// The latest frame of a camera, upright, for a CamImageFitter to draw.
-class CameraTexture final : public QObject, public Tracked {
+class CameraTexture : public QObject, public Tracked {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by a frame source")

@@ -7,7 +7,7 @@
 namespace Skarn {
 
 /// Dims the camera's picture while menus lie over it.
-class UIARCameraDimmer final : public Component {
+class UIARCameraDimmer : public Component {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the AR manager")

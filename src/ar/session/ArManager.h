@@ -11,7 +11,7 @@ class Camera;
 enum class EArInitError;
 
 /// The game's handle on the image tracker and on the camera that looks through the phone's.
-class ArManager final : public Component, public Singleton<ArManager> {
+class ArManager : public Component, public Singleton<ArManager> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the application")
@@ -32,6 +32,8 @@ public:
     /// One of the callbacks follows later. A second call replaces both.
     void InitArEngine(Action onInitialized, Action onError = {});
     bool IsInitialized() const;
+    /// Whether there is a manager, and it is initialised.
+    static bool IsRunning() { return Instance() && Instance()->IsInitialized(); }
 
     void StartTracking() { SetEnable(true); }
     void StopTracking() { SetEnable(false); }

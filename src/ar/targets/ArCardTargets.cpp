@@ -3,7 +3,8 @@
 #include "ar/session/ArWorld.h"
 #include "core/helpers/Format.h"
 #include "data/tables/SkarnSettings.h"
-#include "presentation/boosters/ARBooster.h"
+#include "data/tables/TableRow.h"
+#include "presentation/boosters/Boosters.h"
 #include "presentation/targets/ArTargetsController.h"
 
 namespace Skarn {
@@ -53,7 +54,7 @@ void AddCardPictures(ArWorld& world, GameObject& parent)
             AddCard<ArCharTrackableEventHandler>(world, parent, hero.id, addSlot);
     }
     for (const TableRow& row : TableRow::Open(Assets::ContentFolder() / "tables" / "boosters.json").Rows("boosters")) {
-        const auto addBooster = [id = row.Text("id")](GameObject& holder) { holder.AddComponent<ARBooster>(id); };
+        const auto addBooster = [](GameObject& holder) { holder.AddComponent<ARBooster>(); };
         AddCard<ArBoosterTrackableEventHandler>(world, parent, row.Text("id"), addBooster);
     }
 }

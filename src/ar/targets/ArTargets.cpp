@@ -156,7 +156,7 @@ Async<CardTargets::Target> ArTargets::CreateBot(const std::string& charId)
     if (!m_botRoot.IsActiveSelf())
         m_botRoot.SetPosition(BotWaitingPlace);
     m_botRoot.SetActive(true);
-    SpawnBot(m_botCharacter.CreateCharacter(charId), m_botRoot, m_botCharacter, {}, result);
+    StartRoutine(SpawnBot(charId, &m_botRoot, &m_botCharacter, {}, result));
     return result;
 }
 
@@ -166,14 +166,38 @@ Async<CardTargets::Target> ArTargets::CreateDuelBot(
     if (const Target bot = GetBotTarget())
         DestroyTarget(bot);
 
-    const auto takeSide = [playerId, playerTeam](TargetData& entry) {
-        entry.ownerId = playerId;
-        entry.character->SetPlayerTeam(playerTeam);
-    };
     const Async<Target> result;
     m_botDuel.BotRoot().SetPosition(BotWaitingPlace);
-    SpawnBot(m_botDuel.CreateCharacter(charId), m_botDuel.BotRoot(), m_botDuel.ArCharBot(), takeSide, result);
+    m_botDuel.ArCharBot().Object().SetActive(true);
+    StartRoutine(SpawnBot(charId, &m_botDuel.BotRoot(), &m_botDuel.ArCharBot(), {playerId, playerTeam, charId}, result));
     return result;
+}
+
+Routine ArTargets::SpawnBot(
+    std::string charId, GameObject* root, ARChar* slot, BattleParticipant owner, Async<Target> result)
+{
+    slot->DestroyCharacter();
+    slot->SetCharId(charId);
+    const Async<Target> added = AddTarget(*root, *slot);
+    co_await added;
+    if (!added.Succeeded()) {
+        result.Fail(added.Error());
+        co_return;
+    }
+
+    const Target entry = added.Result();
+    if (!owner.Id.empty()) {
+        entry->ownerId = owner.Id;
+        slot->SetPlayerTeam(owner.Team);
+    }
+    slot->DoSpawnEffects();
+    co_await WaitSeconds(slot->SpawnLength());
+    if (GetTargetOn(*root) != entry) {
+        result.Fail("The table was cleared");
+        co_return;
+    }
+    InvokeCharacterAdded(entry);
+    result.Resolve(entry);
 }
 
 } // namespace Skarn

@@ -56,9 +56,10 @@ private:
     void DropArrival(const GameObject& targetObj);
 
     void RemoveLost(GameObject& targetObj, CharacterContainer& slot, const std::string& logPrefix);
-    void SpawnBot(GameObject& root, CharacterContainer& slot, std::function<void(TargetData&)> prepare, Async<Target> result);
+    Routine SpawnBot(std::string charId, GameObject* root, ARChar* slot, BattleParticipant owner, Async<Target> result);
 
-    GameObject& m_botRoot = GameObject::Create("BotRoot", &Object());
+    /// A top-level object, since that is what a bot moves to stay beside its enemy.
+    GameObject& m_botRoot = GameObject::Create("BotRoot");
     ARChar& m_botCharacter;
     BotDuel& m_botDuel;
     /// Found cards that wait for the end of the frame.

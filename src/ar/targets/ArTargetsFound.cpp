@@ -25,7 +25,10 @@ EGameMode CurrentMode()
 bool IsReadyInTeamPool(const std::string& charId)
 {
     const std::vector<TeamPoolFighter> pool = ICurrentBattle::Get()->TeamPool();
-    const auto fighter = std::ranges::find(pool, charId, &TeamPoolFighter::Id);
+    // A training has no teams, and takes any card.
+    if (pool.empty())
+        return true;
+    const auto fighter = std::ranges::find(pool, charId, &TeamPoolFighter::CharId);
     if (fighter != pool.end() && fighter->IsAlive)
         return true;
     UIManager::ShowOneButtonPopup(
@@ -67,7 +70,7 @@ void ArTargets::HandleFound(GameObject& targetObj, ARChar& slot)
         return;
     if (CurrentMode() == EGameMode::Duel) {
         if (const Target onBot = FindOtherCopy(targetObj, slot, true))
-            return m_botDuel.TakeAwayCharacter(*onBot, targetObj, &slot);
+            return m_botDuel.TakeAwayCharacter(*onBot, targetObj, targetObj.GetComponent<ArImageTarget>(), &slot);
         if (!PassesDuelRules(targetObj, slot, battle.Phase))
             return;
     }
@@ -155,19 +158,8 @@ bool ArTargets::IsCanSpawnEnemyCardBeforeDuel(const std::string& charId) const
 
 void ArTargets::SwitchImageTargetObject(const Target& arTargetData, GameObject& newImageTargetObj, ARChar& newArChar)
 {
-    auto* imageTarget = newImageTargetObj.GetComponent<ArImageTarget>();
-    if (!imageTarget)
-        return;
-    CharacterContainer& oldSlot = *arTargetData->character;
-    const EPlayerTeam team = oldSlot.PlayerTeam();
-    const CharacterContainer::ECharState state = oldSlot.CurrentState();
-    Character* instance = oldSlot.Character();
-    oldSlot.Clear();
-
-    arTargetData->arImageTarget = imageTarget;
-    arTargetData->character = &newArChar;
-    arTargetData->targetObj = &newImageTargetObj;
-    newArChar.SetCharacter(instance, state, team);
+    if (auto* imageTarget = newImageTargetObj.GetComponent<ArImageTarget>())
+        arTargetData->MoveTo(newImageTargetObj, imageTarget, newArChar);
 }
 
 void ArTargets::DropArrival(const GameObject& targetObj)

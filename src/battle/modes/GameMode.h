@@ -18,6 +18,9 @@ public:
     virtual void ExitMode() = 0;
 
 protected:
+    /// Behind the waiting screen. A failure is logged after `logPrefix` and shown to the player.
+    static void OpenServiceSession(std::string logPrefix, Action onOpened, Action onFailed);
+
     /// Null when the key is missing or holds another type.
     template <typename T>
     static const T* Find(const GameModeData& data, const std::string& key)

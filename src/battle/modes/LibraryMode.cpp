@@ -10,19 +10,7 @@ namespace Skarn {
 void LibraryMode::Initialize(Action successHandler, Action errorHandler, const GameModeData&)
 {
     Object().SetActive(true);
-    UIManager::ShowWaitingScreen();
-
-    const auto onOpened = [successHandler = std::move(successHandler)] {
-        UIManager::HideWaitingScreen();
-        successHandler();
-    };
-    const auto onFailed = [errorHandler = std::move(errorHandler)](const BackendError& error) {
-        Log::Warning("[GearMode::Initialize] : " + error.CodeName());
-        UIManager::HideWaitingScreen();
-        UIManager::ShowOneButtonPopup(error.CodeName(), {}, ScriptLocalization::PUP_BTN_OK());
-        errorHandler();
-    };
-    ServiceManager::NewSession(onOpened, onFailed);
+    OpenServiceSession("[GearMode::Initialize] : ", std::move(successHandler), std::move(errorHandler));
 }
 
 void LibraryMode::Deinit()

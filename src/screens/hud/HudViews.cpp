@@ -6,7 +6,7 @@
 #include "screens/hud/preview/PreviewHUD.h"
 #include "screens/hud/preview/SelectCharacterPopup.h"
 #include "screens/meta/selection/HeroSelectionScreen.h"
-#include "screens/meta/team/OwnedFighters.h"
+#include "screens/shared/player/OwnedFighters.h"
 #include "screens/meta/team/YourTeamPopup.h"
 #include "ui/UIManager.h"
 

@@ -6,7 +6,7 @@
 #include "core/sound/SoundManager.h"
 #include "data/tables/SkarnSettings.h"
 #include "engine/Translator.h"
-#include "screens/library/LibraryScreen.h"
+#include "screens/shared/heroes/LibraryEntry.h"
 #include "ui/UIManager.h"
 
 namespace Skarn {
@@ -15,12 +15,6 @@ namespace {
 const CharactersSettings& Characters()
 {
     return SkarnSettings::Instance()->CharactersSettings();
-}
-
-void OpenInLibrary(const std::string& charId)
-{
-    if (auto* library = dynamic_cast<LibraryScreen*>(UIManager::ShowScreen(EScreenType::LibraryScreen)))
-        library->ShowHero(charId);
 }
 
 } // namespace
@@ -42,7 +36,7 @@ void ScannedHeroPopup::OnShow()
     imageIcon.SetPicture(Characters().GetCharacterIcon(m_charId));
     nameText.SetText(Characters().GetCharacterName(m_charId));
     SetClassColor(Characters().GetClassColor(m_charId));
-    sparks.Play();
+    sparks.Launch();
 }
 
 void ScannedHeroPopup::OnCloseBtnClick()
@@ -56,7 +50,7 @@ void ScannedHeroPopup::OnGoToHeroBtnClick()
     OnCloseBtnClick();
     if (GameMode* mode = GameModeController::Instance()->CurrentGameMode())
         mode->Deinit();
-    GameManager::Instance()->SelectGameMode(EGameMode::Library, [charId = m_charId] { OpenInLibrary(charId); });
+    OpenLibrary([charId = m_charId](ILibraryScreen& library) { library.ShowHero(charId); });
 }
 
 void HeroFragmentsPopup::Init(const std::string& charId, unsigned fragmentsAmount)

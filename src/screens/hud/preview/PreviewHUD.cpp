@@ -10,7 +10,7 @@
 #include "presentation/targets/ArTargetsController.h"
 #include "presentation/targets/RandomCharActionsExecutor.h"
 #include "presentation/text/FloatingDamageManager.h"
-#include "screens/meta/team/OwnedFighters.h"
+#include "screens/shared/player/OwnedFighters.h"
 #include "ui/UIManager.h"
 
 namespace Skarn {

@@ -7,6 +7,7 @@
 #include "net/ServerManager.h"
 #include "net/battle/BattleManager.h"
 #include "platform/Platform.h"
+#include "screens/shared/heroes/LibraryEntry.h"
 #include "screens/shared/player/CurrentPlayer.h"
 #include "ui/UIManager.h"
 
@@ -18,13 +19,6 @@ void StartCameraMode(EGameMode mode)
     BattleManager::EndBattle(true);
     PlaySfx(ESfxType::Click);
     GameManager::Instance()->SelectGameMode(mode);
-}
-
-void OpenLibrary(std::function<void(ScreenBase*)> onShown)
-{
-    PlaySfx(ESfxType::Click);
-    GameManager::Instance()->SelectGameMode(
-        EGameMode::Library, [onShown] { onShown(UIManager::ShowScreen(EScreenType::LibraryScreen)); });
 }
 
 void OpenPopup(EPopupType popup)
@@ -43,7 +37,10 @@ MainMenuScreen::MainMenuScreen()
     });
     scanButton.OnClick.Add(this, [] { StartCameraMode(EGameMode::Scan); });
     previewButton.OnClick.Add(this, [] { StartCameraMode(EGameMode::Preview); });
-    libraryButton.OnClick.Add(this, [] { OpenLibrary([](ScreenBase*) {}); });
+    libraryButton.OnClick.Add(this, [] {
+        PlaySfx(ESfxType::Click);
+        OpenLibrary();
+    });
     holdersButton.OnClick.Add(this, &MainMenuScreen::OnHoldersBtnClick);
     settingsButton.OnClick.Add(this, [] { OpenPopup(EPopupType::SettingsPopup); });
     whatsNewButton.OnClick.Add(this, [] { OpenPopup(EPopupType::WhatsNewPopup); });
@@ -124,7 +121,8 @@ void MainMenuScreen::UpdateByConnectionChange()
 
 void MainMenuScreen::OnHoldersBtnClick()
 {
-    OpenLibrary([](ScreenBase*) {});
+    PlaySfx(ESfxType::Click);
+    OpenLibrary([](ILibraryScreen& library) { library.ShowHolders(""); });
 }
 
 } // namespace Skarn

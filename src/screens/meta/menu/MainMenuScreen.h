@@ -1,6 +1,5 @@
 #pragma once
 
-#include "net/reachability/NetworkManager.h"
 #include "platform/backend/BackendError.h"
 #include "screens/meta/daily/DailyBonus.h"
 #include "screens/shared/player/PlayerLabels.h"

@@ -8,7 +8,7 @@
 #include "core/sound/SoundManager.h"
 #include "data/tables/SkarnSettings.h"
 #include "engine/Log.h"
-#include "screens/meta/team/OwnedFighters.h"
+#include "screens/shared/player/OwnedFighters.h"
 #include "ui/UIManager.h"
 
 namespace Skarn {

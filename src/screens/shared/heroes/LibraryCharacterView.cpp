@@ -4,6 +4,7 @@
 #include "core/sound/SoundManager.h"
 #include "data/tables/SkarnSettings.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Light.h"
 #include "presentation/fighters/CharacterModel.h"
 #include "presentation/fighters/FighterTemplate.h"
 
@@ -23,6 +24,7 @@ LibraryCharacterView::LibraryCharacterView()
     : m_camera(AddChild<Camera>("Camera"))
 {
     m_camera.narrowestAspect = 1;
+    Light::AddStudioRig(m_camera.Object());
     DoShow();
 
     dragArea.OnDrag.Add(this, [this](QPointF movement) {
@@ -124,7 +126,7 @@ Routine LibraryCharacterView::Load(std::string modelKey)
     m_characterModel = &model.Object();
 
     // The floating texts' anchor is just above the head, so it tells how far back the camera must stand.
-    const float height = std::max(load.Result().record.textAnchor.y(), 1.0f);
+    const float height = std::max(load.Result().record.floatingDamageRoot.value_or(QVector3D()).y(), 1.0f);
     m_camera.Object().SetLocalPosition(QVector3D(0, 0.75f, 2.3f) * height);
     m_camera.LookAt(Object().Position() + QVector3D(0, 0.45f, 0) * height);
 }

@@ -4,9 +4,9 @@
 #include "core/sound/SoundManager.h"
 #include "data/tables/SkarnSettings.h"
 #include "net/ServerManager.h"
-#include "net/cache/LocalServer.h"
 #include "net/reachability/NetworkManager.h"
 #include "screens/shared/player/CurrentPlayer.h"
+#include "screens/shared/player/OwnedFighters.h"
 #include "ui/UIManager.h"
 
 namespace Skarn {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/records/ChestData.h"
+#include "ar/activation/ActivationPopups.h"
 #include "screens/shared/rewards/OpenSachet.h"
 #include "screens/shared/rewards/RewardTiles.h"
 #include "ui/views/PopupBase.h"
@@ -53,9 +53,9 @@ private:
 class OpenChestDebriefingPopup final : public ChestOpeningPopup { };
 
 /// Opens the chests of a scanned card.
-class OpenChestPopup final : public ChestOpeningPopup {
+class OpenChestPopup final : public ChestOpeningPopup, public IOpenChestPopup {
 public:
-    void Init(const std::vector<ChestData>& cardChests);
+    void Init(const std::vector<ChestData>& cardChests) override;
 };
 
 } // namespace Skarn
