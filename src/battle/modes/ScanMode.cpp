@@ -12,12 +12,13 @@ namespace Skarn {
 void ScanMode::Initialize(Action successHandler, Action errorHandler, const GameModeData&)
 {
     Object().SetActive(true);
-    PlayView::SetTrackedImages(1);
-    PlayView::Show(true);
     const auto onOpened = [successHandler = std::move(successHandler)] {
         UIManager::HideAllScreens();
         UIManager::HideAllPopups();
         UIManager::Instance()->GamePlayHUDShow();
+        PlayView::Show(true);
+        PlayView::SetTracking(true);
+        PlayView::SetTrackedImages(1);
         SoundManager::Instance()->MusicPause(true);
         successHandler();
     };

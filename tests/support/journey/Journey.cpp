@@ -67,6 +67,8 @@ void Journey::LaunchToMenu()
     WaitUntilIdle();
     if (UIManager::IsOneButtonPopupShow())
         Play().Tap("OneButtonPopup/button").Wait(0.5f);
+    if (UIManager::IsPopupShow(EPopupType::WhatsNewPopup))
+        Play().Tap("okBtn").Wait(0.5f);
     UIManager::HideAllPopups();
     UIManager::HidePanel(EPanelType::Banner);
     Play().Wait(0.5f);

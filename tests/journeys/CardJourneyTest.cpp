@@ -1,0 +1,145 @@
+#include "ar/flyer/FlyerPreviewController.h"
+#include "battle/PlayView.h"
+#include "core/save/GameData.h"
+#include "engine/Assets.h"
+#include "engine/Translator.h"
+#include "presentation/fighters/CharacterModel.h"
+#include "tests/support/journey/BattleJourney.h"
+#include "vision/QrCodec.h"
+
+#include <QPainter>
+#include <QSaveFile>
+#include <QThread>
+
+namespace Skarn {
+namespace {
+
+/// The game learns of cards through the camera's picture alone.
+class CardJourney : public BattleJourney {
+protected:
+    CardJourney()
+    {
+        options.platform.camera = m_cameraFile.toStdString();
+        LayOnTable("empty");
+    }
+
+    void LayOnTable(const std::string& view)
+    {
+        Film(QImage(QString::fromStdString(Assets::ShareFolder() / "print" / "tables" / (view + ".png"))));
+    }
+
+    void HoldUpCode(const std::string& text)
+    {
+        QImage frame(1280, 720, QImage::Format_RGB32);
+        frame.fill(Qt::darkGray);
+        QPainter(&frame).drawImage(QRect(440, 160, 400, 400), EncodeQr(text, 400));
+        Film(frame);
+    }
+
+    /// A camera delivers its frames in real time, however fast the game's clock is stepped.
+    void Watch(const std::string& what, const std::function<bool()>& condition)
+    {
+        const auto look = [&] {
+            QThread::msleep(10);
+            return condition();
+        };
+        Require(what, look, 120);
+    }
+
+    void WatchFor(EPopupType popup)
+    {
+        Watch("a popup", [popup] { return UIManager::IsPopupShow(popup); });
+        LayOnTable("empty");
+        Watch("the camera to settle", [frames = 0]() mutable { return ++frames > 60; });
+    }
+
+private:
+    void Film(const QImage& frame)
+    {
+        QSaveFile file(m_cameraFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && frame.save(&file, "BMP") && file.commit());
+    }
+
+    const QString m_cameraFile = temporaryFolder.filePath("camera.bmp");
+};
+
+TEST_F(CardJourney, ScannedBacksBringAHeroFragmentsAndAChest)
+{
+    LaunchToMenu();
+    Play().Tap("scanButton").Wait(1).Screenshot("scan");
+
+    LayOnTable("back_chev_04");
+    WatchFor(EPopupType::NewHeroPopup);
+    EXPECT_TRUE(Play().Screenshot("scan-new-hero").Reads(Translate("CHEV_04_NAME")));
+    EXPECT_TRUE(sandbox.Accounts().Get(UserId()).Heroes.contains("chev_04"));
+    Play().Tap("closeButton");
+
+    LayOnTable("back_orc_01");
+    WatchFor(EPopupType::TransitionLevelHeroPopup);
+    Play().Screenshot("scan-fragments").Tap("closeButton");
+
+    LayOnTable("back_boost_01");
+    WatchFor(EPopupType::OpenChestPopup);
+    Play().Tap("openAllButton").Tap("closeBtn").Tap("ScanHUD/exitButton").Tap("firstButton");
+    WaitFor(EScreenType::MainMenuScreen);
+}
+
+TEST_F(CardJourney, EveryFailedScanSaysWhyAndScanningGoesOn)
+{
+    LaunchToMenu();
+    Play().Tap("scanButton");
+    const auto expectRefusal = [&](const std::string& code, const std::string& term) {
+        HoldUpCode(code);
+        WatchFor(EPopupType::OneButtonPopup);
+        EXPECT_TRUE(Play().Reads(Translate(term))) << term;
+        EXPECT_FALSE(UIManager::IsWaitingScreenShow());
+        Play().Tap("OneButtonPopup/button");
+    };
+
+    expectRefusal("a shopping list", "PUP_SCAN_QR_NOT_FOUND_ERROR_TEXT");
+    sandbox.Faults().IgnoreNextRequest(EMessageType::ActivateCard);
+    expectRefusal("SKARN-002-0001", "PUP_SCAN_SERVER_ERROR_TEXT");
+    expectRefusal("SKARN-002-0001", "PUP_SCAN_QR_ACTIVATED_ERROR_TEXT");
+
+    LayOnTable("back_valkyrie_05");
+    WatchFor(EPopupType::NewHeroPopup);
+}
+
+TEST_F(CardJourney, ALevelIsWonByAHeroStandingOnItsCard)
+{
+    LaunchToMenu();
+    ASSERT_TRUE(GameData::Instance()->IsArMode());
+    StartLevel();
+    PickTeam({"chev_01", "mage_01"});
+
+    LayOnTable("front_elf_01");
+    WatchFor(EPopupType::OneButtonPopup);
+    EXPECT_TRUE(Play().Reads(Translate("PUP_HERO_ABSENT_TEXT")));
+
+    LayOnTable("front_chev_01");
+    Watch("the hero and its enemy", [] { return FightersOnTable() == Team{"beast_01", "chev_01"}; });
+    EXPECT_FALSE(UIManager::IsOneButtonPopupShow());
+    FightUntilRound();
+    Play().Wait(1.5f).Screenshot("ar-battle");
+    EXPECT_TRUE(FightToResult());
+}
+
+TEST_F(CardJourney, ThePreviewFollowsCardsAsTheyComeAndGoAndPlaysTheFlyer)
+{
+    LaunchToMenu();
+    Play().Tap("previewButton");
+
+    LayOnTable("two_fronts");
+    Watch("two heroes", [] { return FightersOnTable().size() == 2; });
+    Play().Wait(2).Screenshot("ar-preview");
+    LayOnTable("flyer");
+    Watch("the flyer's mechs alone", [] {
+        const GameObject& flyer = FlyerPreviewController::Instance()->Object();
+        return FightersOnTable().empty() && flyer.GetComponentsInChildren<CharacterModel>().size() == 2;
+    });
+    Play().Wait(2).Screenshot("ar-flyer").Tap("PreviewHUD/exitButton").Tap("firstButton");
+    WaitFor(EScreenType::MainMenuScreen);
+}
+
+} // namespace
+} // namespace Skarn

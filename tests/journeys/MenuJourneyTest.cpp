@@ -1,0 +1,178 @@
+#include "core/save/GameData.h"
+#include "engine/Translator.h"
+#include "net/ServerManager.h"
+#include "screens/meta/campaign/DungeonSelectionScreen.h"
+#include "tests/support/journey/BattleJourney.h"
+
+namespace Skarn {
+namespace {
+
+class MenuJourney : public BattleJourney {
+protected:
+    void OpenCampaign()
+    {
+        Play().Tap("playButton").Tap("campaignModeBtn");
+        WaitFor(EScreenType::DungeonSelectionScreen);
+    }
+
+    /// Taps through the rank-up and the chests, until the debriefing takes input. Tells whether the rank rose.
+    bool CollectRewards()
+    {
+        bool hasRankedUp = false;
+        const auto collect = [&] {
+            if (UIManager::IsPopupShow(EPopupType::RankUpPopup)) {
+                Play().Wait(0.5f).Screenshot("rank-up").Tap("continueButton");
+                hasRankedUp = true;
+            }
+            Play().TryTap("openAllButton") || Play().TryTap("closeBtn");
+            Play().Wait(0.3f);
+            return std::ranges::count(Play().Controls(), "DebriefingScreen/exitButton") > 0;
+        };
+        Require("the end of the rewards", collect, 60);
+        return hasRankedUp;
+    }
+
+    static UserProfileObject& Profile() { return *ServerManager::Instance()->UserProfile(); }
+};
+
+TEST_F(MenuJourney, ANewPlayerWinsTwoLevelsRanksUpAndFindsTheProgressAfterARestart)
+{
+    LaunchToMenu();
+    Play().Screenshot("main-menu").Tap("dailyBonusActiveObject").Wait(0.3f).Screenshot("daily-active");
+    Play().Tap("DailyBonusPopup/closeButton").Tap("playButton").Wait(0.3f).Screenshot("modes").Tap("campaignModeBtn");
+    WaitFor(EScreenType::DungeonSelectionScreen);
+    Play().Screenshot("campaign");
+
+    bool hasRankedUp = false;
+    for (const std::string level : {"level1", "level2"}) {
+        Play().Tap(level + "/playButton");
+        PickTeam();
+        ASSERT_TRUE(FightToResult());
+        Play().Screenshot("debriefing-" + level).PressBack();
+        EXPECT_TRUE(Play().Sees("root")) << "the back key waits for the chests";
+        hasRankedUp |= CollectRewards();
+        Play().Screenshot("debriefing-opened-" + level).Tap("rankButton").Tap("ProfileScreen/backButton").Wait(3);
+        EXPECT_FALSE(UIManager::IsPopupShow()) << "the chests are opened once";
+        Play().Tap("chooseButton");
+    }
+    EXPECT_TRUE(hasRankedUp);
+    const int coins = Profile().Consumables().PlayerCoins().Coins();
+    const unsigned rank = Profile().Level();
+
+    LaunchToMenu();
+    EXPECT_TRUE(Play().Reads(std::to_string(coins)));
+    EXPECT_EQ(Profile().Level(), rank);
+    Play().Tap("dailyBonusInactiveObject").Wait(0.3f).Screenshot("daily-inactive").Tap("DailyBonusPopup/button");
+    OpenCampaign();
+    EXPECT_TRUE(Play().Screenshot("campaign-later").Sees("level3/playButton"));
+    EXPECT_FALSE(Play().Sees("level4/playButton"));
+}
+
+TEST_F(MenuJourney, ALostServerInTheMiddleOfTheChestsLeavesTheWayOutOpen)
+{
+    LaunchToMenu();
+    StartLevel();
+    PickTeam();
+    FightToResult();
+    Require("a reward popup", [] { return UIManager::IsPopupShow(); });
+    sandbox.SetOffline(true);
+    Play().Wait(40);
+    sandbox.SetOffline(false);
+    Play().Wait(20);
+
+    if (UIManager::TopScreenType() == EScreenType::DebriefingScreen) {
+        CollectRewards();
+        Play().PressBack();
+    }
+    WaitFor(EScreenType::MainMenuScreen);
+    Play().TryTap("button");
+    OpenCampaign();
+}
+
+TEST_F(MenuJourney, LockedLevelsStartNothingAndTheBossPageShowsTheHeroChosenLast)
+{
+    LaunchToMenu();
+    OpenCampaign();
+    Play().Tap("level2/buttonZone").Wait(0.3f);
+    EXPECT_TRUE(Play().Reads(Translate("PUP_LEVEL_LOCKED")));
+    Play().Tap("OneButtonPopup/button").Tap("stage_2/buttonZone").Tap("stage_2/buttonZone").Wait(0.3f);
+    EXPECT_TRUE(Play().Reads(Translate("PUP_DUNGEON_LOCKED")));
+
+    // The dragon is still loading when the darkmaster is chosen.
+    auto& screen = dynamic_cast<DungeonSelectionScreen&>(*UIManager::GetScreen(EScreenType::DungeonSelectionScreen));
+    LibraryCharacterView& view = screen.characterInfoRoot.charView;
+    Play().Tap("OneButtonPopup/button").Wait(0.3f);
+    screen.levelItems.At(4).tipButton.click();
+    view.btnLegendaryView.click();
+    Play().Wait(1).Screenshot("boss-darkmaster");
+    EXPECT_EQ(view.ModelRoot().Children().size(), 1u);
+    EXPECT_TRUE(Play().Reads(Translate("BOSS_01_DARKMASTER_02_NAME_INFO")));
+
+    Play().Tap("btnNormalView").Wait(1).Screenshot("boss-dragon").PressBack();
+    EXPECT_TRUE(view.ModelRoot().Children().empty());
+    Play().PressBack();
+    WaitFor(EScreenType::GameModeSelectionScreen);
+}
+
+TEST_F(MenuJourney, NameAndAvatarChangeOnlyWhenTheServerConfirms)
+{
+    LaunchToMenu();
+    Play().Tap("profilePanel/button").Wait(0.3f).Screenshot("profile");
+    Play().Tap("rankButton").Wait(0.3f).Screenshot("rank-rewards").PressBack().Tap("editButton");
+    const std::string firstName = Profile().DisplayName();
+
+    sandbox.Faults().IgnoreNextRequest(EMessageType::SetName);
+    Play().Type("nicknameInputField", "Unheard");
+    WaitUntilIdle();
+    EXPECT_EQ(Profile().DisplayName(), firstName);
+
+    // The refresh arrives first, and must not be taken for the answer.
+    ServiceManager::RefreshPlayer();
+    Play().Type("nicknameInputField", "  <b>Ada</b> ");
+    WaitUntilIdle();
+    Play().Tap("avatar5");
+    WaitUntilIdle();
+    Play().Wait(0.3f).Screenshot("profile-edit").Tap("editProfilePanel/closeButton");
+
+    LaunchToMenu();
+    EXPECT_TRUE(Play().Reads("<b>Ada</b>"));
+    EXPECT_EQ(Profile().Icon(), 5);
+}
+
+TEST_F(MenuJourney, SettingsOutlastARestartAndRatingsLeadToTheRightPage)
+{
+    std::vector<std::string> opened;
+    options.preparePlatform
+        = [&](Platform& platform) { platform.SetUrlOpener([&](const std::string& url) { opened.push_back(url); }); };
+    LaunchToMenu();
+    Play().Tap("whatsNewButton").Wait(0.3f).Screenshot("whats-new").Tap("okBtn");
+    Play().Tap("settingsButton").Tap("rejectInvitationToggle").Tap("musicVolumeIndicator/volumeBtn");
+    Play().Wait(0.3f).Screenshot("settings");
+    for (const std::string star : {"star3", "star4"}) {
+        Play().Tap("rateUsBtn").Wait(0.3f);
+        EXPECT_FALSE(Play().TryTap("okBtn"));
+        Play().Tap(star).Screenshot("rate-us").Tap("okBtn");
+    }
+    EXPECT_EQ(opened, (std::vector{GameManager::Instance()->UrlFeedbackForm(), GameManager::Instance()->UrlApp()}));
+
+    LaunchToMenu();
+    EXPECT_TRUE(GameData::Instance()->RejectInvitation());
+    EXPECT_EQ(GameData::Instance()->MusicVolume(), 0);
+    Play().Tap("settingsButton").PressBack().PressBack().Tap("firstButton");
+    EXPECT_TRUE(Platform::Current().IsQuitting());
+}
+
+TEST_F(MenuJourney, WithTheCameraRefusedTheArSwitchStaysOffAndTheCampaignOpens)
+{
+    options.platform.camera = "denied";
+    LaunchToMenu();
+    Play().Tap("settingsButton").Tap("isArToggle").Tap("OneButtonPopup/button").Wait(2);
+    WaitUntilIdle();
+    EXPECT_FALSE(GameData::Instance()->IsArMode());
+
+    Play().Tap("SettingsPopup/exitButton").Tap("dailyBonusActiveObject").Tap("DailyBonusPopup/button");
+    WaitFor(EScreenType::DungeonSelectionScreen);
+}
+
+} // namespace
+} // namespace Skarn
