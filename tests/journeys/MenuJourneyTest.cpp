@@ -1,6 +1,7 @@
 #include "core/save/GameData.h"
 #include "engine/Translator.h"
 #include "net/ServerManager.h"
+#include "net/service/ServiceManager.h"
 #include "screens/meta/campaign/DungeonSelectionScreen.h"
 #include "tests/support/journey/BattleJourney.h"
 
@@ -142,8 +143,9 @@ TEST_F(MenuJourney, NameAndAvatarChangeOnlyWhenTheServerConfirms)
 TEST_F(MenuJourney, SettingsOutlastARestartAndRatingsLeadToTheRightPage)
 {
     std::vector<std::string> opened;
-    options.preparePlatform
-        = [&](Platform& platform) { platform.SetUrlOpener([&](const std::string& url) { opened.push_back(url); }); };
+    options.preparePlatform = [&](Platform& platform) {
+        platform.SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    };
     LaunchToMenu();
     Play().Tap("whatsNewButton").Wait(0.3f).Screenshot("whats-new").Tap("okBtn");
     Play().Tap("settingsButton").Tap("rejectInvitationToggle").Tap("musicVolumeIndicator/volumeBtn");

@@ -9,7 +9,7 @@
 #include "ar/targets/ArCardTargets.h"
 #include "ar/targets/ArTargets.h"
 #include "battle/BattleController.h"
-#include ""
+#include "battle/PlayView.h"
 #include "core/helpers/SingletonHelpers.h"
 #include "engine/scene/Camera.h"
 #include "presentation/camera/CameraController.h"
@@ -63,8 +63,8 @@ void CreateTableScene()
 void Application::ConnectTable()
 {
     auto& ar = CreateSingletonObject<ArManager>();
-    m_seams.checkCameraPermission
-        = std::bind_front(&Permissions::CameraPermissionCheck, &CreateSingletonObject<Permissions>());
+    m_seams.checkCameraPermission =
+        std::bind_front(&Permissions::CameraPermissionCheck, &CreateSingletonObject<Permissions>());
     m_seams.isArInitialized = ArManager::IsRunning;
     m_seams.initArEngine = std::bind_front(&ArManager::InitArEngine, &ar);
     m_seams.loadArScene = [](GameSeams::Action onLoaded) {

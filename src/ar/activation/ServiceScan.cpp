@@ -192,8 +192,8 @@ void ServiceScan::EndWaiting()
 void ServiceScan::ShowError(std::string text)
 {
     EndWaiting();
-    const auto onClose
-        = Guard([this](PopupBase::EBtnClicked) { m_rescan = Delay(RescanDelay, [this] { StartQrScanDelay(); }); });
+    const auto onClose =
+        Guard([this](PopupBase::EBtnClicked) { m_rescan = Delay(RescanDelay, [this] { StartQrScanDelay(); }); });
     UIManager::ShowOneButtonPopup(std::move(text), onClose, PUP_BTN_OK());
 }
 

@@ -27,7 +27,8 @@ public:
     /// Makes the flyer's target under `parent`, with the controller below it, and teaches the tracker its picture.
     static FlyerPreviewController& Create(ArWorld& world, GameObject& parent);
 
-    FlyerPreviewController(ArImageTarget* flyerTargetBehaviour, std::vector<FlyerPreviewActions> flyerBattleActionsList);
+    FlyerPreviewController(
+        ArImageTarget* flyerTargetBehaviour, std::vector<FlyerPreviewActions> flyerBattleActionsList);
 
     void EnableTargetBehaviour(bool isEnable);
     /// Does nothing outside the card preview.

@@ -25,7 +25,8 @@ void Permissions::CameraPermissionCheck(std::function<void(bool)> onCameraPermis
 void Permissions::OnCamPermissionChecked(bool result)
 {
     UIManager::HideWaitingScreen();
-    Log::Info(result ? "<color=green>Camera permission granted</color>" : "<color=red>Camera permission denied</color>");
+    Log::Info(
+        result ? "<color=green>Camera permission granted</color>" : "<color=red>Camera permission denied</color>");
     if (const auto callback = m_onCameraPermissionChecked)
         callback(result);
 }

@@ -81,7 +81,8 @@ void QRARCamera::SetFormatRegistered(bool isRegistered)
     if (ArEngine::Instance()->SetFrameReader(*this, isRegistered))
         m_isFormatRegistered = isRegistered;
     else
-        Log::Warning(Skarn::Format("{0} camera frame format {1} failed", isRegistered ? "Register" : "Unregister", CamFormat));
+        Log::Warning(
+            Skarn::Format("{0} camera frame format {1} failed", isRegistered ? "Register" : "Unregister", CamFormat));
 }
 
 QImage QRARCamera::GetImage() const

@@ -66,7 +66,8 @@ std::vector<QRgb> QRWebCamera::GetPixels32(std::vector<QRgb> cached)
     const auto count = static_cast<std::size_t>(Width() * Height());
     if (cached.size() != count) {
         const std::string oldLength = cached.empty() ? "null" : std::to_string(cached.size());
-        Log::Info(Skarn::Format("Creating ne pixels array: Old: {0}. New: {1}[{2}x{3}]", oldLength, count, Width(), Height()));
+        Log::Info(Skarn::Format(
+            "Creating ne pixels array: Old: {0}. New: {1}[{2}x{3}]", oldLength, count, Width(), Height()));
         cached.resize(count);
     }
     std::copy_n(reinterpret_cast<const QRgb*>(image.constBits()), count, cached.begin());

@@ -114,7 +114,7 @@ void QrScanner::OnDecoded(int run, const std::optional<std::string>& text)
 {
     m_isDecoding = false;
     ++m_scans;
-    m_pause = Delay(ScanInterval, [] { });
+    m_pause = Delay(ScanInterval, [] {});
     if (!text || run != m_run)
         return;
     Log::Info(Format("Recognized QR data: {0}", *text));

@@ -29,7 +29,8 @@ public:
     int MaxTargets() const { return m_maxTargets; }
     void SetMaxTargets(int maxTargets) { m_maxTargets = maxTargets; }
 
-    /// Asks for frames, or gives them up, as a reader must before it ends. False when there is no camera to deliver them.
+    /// Asks for frames, or gives them up, as a reader must before it ends. False when there is no camera to deliver
+    /// them.
     bool SetFrameReader(const Tracked& reader, bool wantsFrames);
     /// The camera's newest frame; null when it has none.
     const QImage& CameraImage() const { return m_cameraImage; }

@@ -51,7 +51,8 @@ void ArTargets::TargetDestroy(GameObject& targetObj, CharacterContainer& slot)
     const Target lost = GetTargetOn(targetObj);
     const bool isDead = slot.CurrentState() == CharacterContainer::ECharState::Dead;
     if (isDead || (lost && lost->ownerId.empty()))
-        return RemoveLost(targetObj, slot, "<color=#6D00C3>[ArTargetsController::TargetDestroy] Target destroy</color> ");
+        return RemoveLost(
+            targetObj, slot, "<color=#6D00C3>[ArTargetsController::TargetDestroy] Target destroy</color> ");
     if (!lost)
         return;
     if (GameManager::Instance()->CurrentGameMode() == EGameMode::Duel && lost->ownerId != ServerManager::UserId()) {
@@ -61,12 +62,14 @@ void ArTargets::TargetDestroy(GameObject& targetObj, CharacterContainer& slot)
 
     // Both players fielded this card, and the one that was taken away is the survivor's.
     const Target fallenCopy = FindTarget([&](const TargetData& entry) {
-        return entry.IsDead() && entry.charId == lost->charId && entry.targetObj != &targetObj && !entry.ownerId.empty();
+        return entry.IsDead() && entry.charId == lost->charId && entry.targetObj != &targetObj
+            && !entry.ownerId.empty();
     });
     if (fallenCopy) {
         fallenCopy->ownerId = lost->ownerId;
         fallenCopy->character->DoUnDeath();
-        RemoveLost(targetObj, slot, "<color=#6D00C3>[ArTargetsController::TargetDestroy] Targets swap and destroy</color> ");
+        RemoveLost(
+            targetObj, slot, "<color=#6D00C3>[ArTargetsController::TargetDestroy] Targets swap and destroy</color> ");
     }
 }
 
@@ -169,7 +172,8 @@ Async<CardTargets::Target> ArTargets::CreateDuelBot(
     const Async<Target> result;
     m_botDuel.BotRoot().SetPosition(BotWaitingPlace);
     m_botDuel.ArCharBot().Object().SetActive(true);
-    StartRoutine(SpawnBot(charId, &m_botDuel.BotRoot(), &m_botDuel.ArCharBot(), {playerId, playerTeam, charId}, result));
+    StartRoutine(
+        SpawnBot(charId, &m_botDuel.BotRoot(), &m_botDuel.ArCharBot(), {playerId, playerTeam, charId}, result));
     return result;
 }
 

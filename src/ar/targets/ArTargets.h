@@ -23,7 +23,8 @@ public:
     ArTargets();
 
     Async<Target> CreateBot(const std::string& charId) override;
-    Async<Target> CreateDuelBot(const std::string& charId, const std::string& playerId, EPlayerTeam playerTeam) override;
+    Async<Target> CreateDuelBot(
+        const std::string& charId, const std::string& playerId, EPlayerTeam playerTeam) override;
     void TargetFound(GameObject& targetObj, CharacterContainer& slot) override;
     void TargetDestroy(GameObject& targetObj, CharacterContainer& slot) override;
     void CleanAllTargets() override;

@@ -32,7 +32,8 @@ bool IsReadyInTeamPool(const std::string& charId)
     if (fighter != pool.end() && fighter->IsAlive)
         return true;
     UIManager::ShowOneButtonPopup(
-        fighter == pool.end() ? ScriptLocalization::PUP_HERO_ABSENT_TEXT() : ScriptLocalization::PUP_HERO_DEAD_TEXT(), {}, "Ok");
+        fighter == pool.end() ? ScriptLocalization::PUP_HERO_ABSENT_TEXT() : ScriptLocalization::PUP_HERO_DEAD_TEXT(),
+        {}, "Ok");
     return false;
 }
 
@@ -63,7 +64,8 @@ void ArTargets::HandleFound(GameObject& targetObj, ARChar& slot)
 
     const Target copy = FindOtherCopy(targetObj, slot, false);
     if (copy && copy->arImageTarget && copy->arImageTarget->Status() != ETargetStatus::Tracked) {
-        Log::Info("<color=#6D00C3>[ArTargetsController::TargetFound] Same target is not track</color> " + targetObj.Name());
+        Log::Info(
+            "<color=#6D00C3>[ArTargetsController::TargetFound] Same target is not track</color> " + targetObj.Name());
         return SwitchImageTargetObject(copy, targetObj, slot);
     }
     if (!MakeRoom())
@@ -92,7 +94,8 @@ void ArTargets::HandleFound(GameObject& targetObj, ARChar& slot)
 
 void ArTargets::TargetFoundModelExists(GameObject& targetObj, ARChar& slot)
 {
-    RefuseAtSamePosition(targetObj, slot, "<color=#6D00C3>[ArTargetsController::TargetFoundModelExists] Same pos</color> ");
+    RefuseAtSamePosition(
+        targetObj, slot, "<color=#6D00C3>[ArTargetsController::TargetFoundModelExists] Same pos</color> ");
 }
 
 CardTargets::Target ArTargets::FindOtherCopy(const GameObject& targetObj, const ARChar& slot, bool isBot) const
@@ -137,14 +140,16 @@ bool ArTargets::PassesDuelRules(const GameObject& targetObj, const ARChar& slot,
         return !IsMyCardExists() || IsCanSpawnEnemyCardBeforeDuel(slot.CharId());
     }
     const std::vector<BattleParticipant> players = Participants();
-    const auto fieldsIt = [&](const BattleParticipant& player) { return !player.IsMe && player.FighterId == slot.CharId(); };
+    const auto fieldsIt = [&](const BattleParticipant& player) {
+        return !player.IsMe && player.FighterId == slot.CharId();
+    };
     return phase != EPhase::Round || players.empty() || std::ranges::any_of(players, fieldsIt);
 }
 
 bool ArTargets::IsMyCardExists() const
 {
-    return std::ranges::any_of(
-        Participants(), [this](const BattleParticipant& player) { return player.IsMe && GetTargetByOwnerId(player.Id); });
+    return std::ranges::any_of(Participants(),
+        [this](const BattleParticipant& player) { return player.IsMe && GetTargetByOwnerId(player.Id); });
 }
 
 bool ArTargets::IsCanSpawnEnemyCardBeforeDuel(const std::string& charId) const

@@ -6,8 +6,8 @@
 #include "screens/hud/preview/PreviewHUD.h"
 #include "screens/hud/preview/SelectCharacterPopup.h"
 #include "screens/meta/selection/HeroSelectionScreen.h"
-#include "screens/shared/player/OwnedFighters.h"
 #include "screens/meta/team/YourTeamPopup.h"
+#include "screens/shared/player/OwnedFighters.h"
 #include "ui/UIManager.h"
 
 namespace Skarn {

@@ -30,7 +30,8 @@ void FetchProgress(std::function<void(bool, const DungeonState&)> onFetched)
 
 void StartDungeonSelection(const DungeonState& progress)
 {
-    if (auto* screen = dynamic_cast<DungeonSelectionScreen*>(UIManager::ShowScreen(EScreenType::DungeonSelectionScreen)))
+    if (auto* screen =
+            dynamic_cast<DungeonSelectionScreen*>(UIManager::ShowScreen(EScreenType::DungeonSelectionScreen)))
         screen->Init(progress);
 }
 

@@ -1,5 +1,4 @@
 import QtQuick
-import Skarn.Engine
 import Skarn.Ui
 import Skarn.Screens
 

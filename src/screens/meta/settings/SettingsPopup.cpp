@@ -82,7 +82,8 @@ void SettingsPopup::OnArModeValueChanged(bool isOn)
     }
     SetArMode(false);
     const auto askForCamera = [this](EBtnClicked) {
-        Permissions::Instance()->CameraPermissionCheck(Guard([this](bool granted) { OnCamCheckedBeforeArMode(granted); }));
+        Permissions::Instance()->CameraPermissionCheck(
+            Guard([this](bool granted) { OnCamCheckedBeforeArMode(granted); }));
     };
     UIManager::ShowOneButtonPopup(ScriptLocalization::PUP_NO_CAMERA_PERMISSION(), Guard(askForCamera), "Ok");
 }

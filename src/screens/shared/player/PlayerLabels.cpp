@@ -62,7 +62,8 @@ void ProfilePanel::OnIconChanged(int index)
 void CollectedCardsCountText::RefreshNumber()
 {
     const auto& heroes = SkarnSettings::Instance()->CharactersSettings().characters;
-    SetText(Format("{0}/{1}", OwnedFighters().Fighters.size(), std::ranges::count_if(heroes, &CharacterModelInfo::isCollectible)));
+    SetText(Format(
+        "{0}/{1}", OwnedFighters().Fighters.size(), std::ranges::count_if(heroes, &CharacterModelInfo::isCollectible)));
 }
 
 } // namespace Skarn

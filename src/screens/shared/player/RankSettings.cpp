@@ -11,8 +11,9 @@ RankSettings Read(const TableRow& table)
     RankSettings settings;
     for (const std::string& name : table.Get<std::vector<std::string>>("gradeColors"))
         settings.rankGradeColor.emplace_back(QString::fromStdString(name));
-    settings.rankGradeIcon = table.ReadRows("grades",
-        [](const TableRow& row) { return RankGradeIcon{row.Text("icon"), row.Text("back"), row.Color("color")}; });
+    settings.rankGradeIcon = table.ReadRows("grades", [](const TableRow& row) {
+        return RankGradeIcon{row.Text("icon"), row.Text("back"), row.Color("color")};
+    });
     settings.chestRarityList = table.Get<std::vector<int>>("chestRarities");
     return settings;
 }
