@@ -75,7 +75,7 @@ TEST_F(CardJourney, ScannedBacksBringAHeroFragmentsAndAChest)
     Play().Tap("closeButton");
 
     LayOnTable("back_orc_01");
-    WatchFor(EPopupType::TransitionLevelHeroPopup);
+    WatchFor(EPopupType::LevelUpHeroPopup);
     Play().Screenshot("scan-fragments").Tap("closeButton");
 
     LayOnTable("back_boost_01");

@@ -52,7 +52,7 @@ Item {
     Rectangle {
         id: sweep
 
-        property real progress.5
+        property real progress
 
         x: Theme.margin
         y: Theme.margin + progress * (root.height - 2 * Theme.margin - height)
