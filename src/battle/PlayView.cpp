@@ -1,5 +1,7 @@
 #include "battle/PlayView.h"
 
+#include "ar/flyer/FlyerPreviewController.h"
+#include "ar/session/ArManager.h"
 #include "ar/stand/StandBattleField.h"
 #include "presentation/camera/CameraController.h"
 #include "presentation/targets/ArTargetsController.h"
@@ -17,8 +19,12 @@ StandChar& StandSlot(bool isMySide)
 
 void ShowArCamera(bool isShown)
 {
-    if (ICardCamera* camera = ICardCamera::Instance())
-        camera->Show(isShown);
+    ArManager& ar = *ArManager::Instance();
+    ar.Camera().Object().SetActive(isShown);
+    if (isShown)
+        ar.CameraStart();
+    else
+        ar.CameraStop();
 }
 
 void ShowStandCamera(bool isShown)
@@ -73,20 +79,17 @@ void Close()
 
 void SetTracking(bool isOn)
 {
-    if (ICardCamera* camera = ICardCamera::Instance())
-        camera->SetTracking(isOn);
+    ArManager::Instance()->SetEnable(isOn);
 }
 
 void SetTrackedImages(int count)
 {
-    if (ICardCamera* camera = ICardCamera::Instance())
-        camera->SetTrackedImages(count);
+    ArManager::Instance()->SetMaxSimultaneousImageTargets(count);
 }
 
 void EnableFlyer(bool isEnabled)
 {
-    if (ICardCamera* camera = ICardCamera::Instance())
-        camera->EnableFlyer(isEnabled);
+    FlyerPreviewController::Instance()->EnableTargetBehaviour(isEnabled);
 }
 
 void ChooseOnStand(bool isMySide)

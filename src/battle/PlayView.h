@@ -1,23 +1,6 @@
 #pragma once
 
-#include "engine/Singleton.h"
 #include "presentation/targets/CardTargets.h"
-
-namespace Skarn {
-
-/// The AR camera and its tracker. Without an instance there is only the stand.
-class ICardCamera : public Component, public Singleton<ICardCamera> {
-public:
-    virtual void Show(bool isShown) = 0;
-    virtual void SetTracking(bool isOn) = 0;
-    virtual void SetTrackedImages(int count) = 0;
-    virtual void EnableFlyer(bool isEnabled) = 0;
-
-private:
-    void Awake() override { RegisterInstance(); }
-};
-
-} // namespace Skarn
 
 /// The table as the game modes and the battles handle it: printed cards before the camera, or the on-screen stand.
 namespace Skarn::PlayView {

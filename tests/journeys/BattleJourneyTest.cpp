@@ -124,8 +124,8 @@ TEST_F(Battles, ALostLevelCanBeRepeatedWithAFreshTeam)
     EXPECT_FALSE(FightToResult(EEffort::None));
     EXPECT_EQ(CurrentBattle().MyLivingFightersCount(), 0);
 
-    CurrentBattle().RestartBattle();
-    UIManager::HideAllScreens();
+    CollectRewards();
+    Play().Tap("repeatButton");
     PickTeam({"elf_01"});
     FightUntilRound();
     EXPECT_EQ(CurrentBattle().MyWinsCount() + CurrentBattle().EnemyWinsCount(), 1);
@@ -207,8 +207,8 @@ TEST_F(Battles, TrainingIsPlayedWithAnyHeroesOnBothSides)
     Play().Wait(2).Screenshot("training-3-result");
     EXPECT_EQ(std::max(CurrentBattle().MyWinsCount(), CurrentBattle().EnemyWinsCount()), 2);
 
-    CurrentBattle().RestartBattle();
-    UIManager::HideAllScreens();
+    CollectRewards();
+    Play().Tap("repeatButton");
     FightUntilRound();
     LeaveBattle();
     ExpectNothingLeftBehind();

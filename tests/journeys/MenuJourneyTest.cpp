@@ -16,23 +16,6 @@ protected:
         WaitFor(EScreenType::DungeonSelectionScreen);
     }
 
-    /// Taps through the rank-up and the chests, until the debriefing takes input. Tells whether the rank rose.
-    bool CollectRewards()
-    {
-        bool hasRankedUp = false;
-        const auto collect = [&] {
-            if (UIManager::IsPopupShow(EPopupType::RankUpPopup)) {
-                Play().Wait(0.5f).Screenshot("rank-up").Tap("continueButton");
-                hasRankedUp = true;
-            }
-            Play().TryTap("openAllButton") || Play().TryTap("closeBtn");
-            Play().Wait(0.3f);
-            return std::ranges::count(Play().Controls(), "DebriefingScreen/exitButton") > 0;
-        };
-        Require("the end of the rewards", collect, 60);
-        return hasRankedUp;
-    }
-
     static UserProfileObject& Profile() { return *ServerManager::Instance()->UserProfile(); }
 };
 

@@ -9,7 +9,6 @@
 #include "ar/targets/ArCardTargets.h"
 #include "ar/targets/ArTargets.h"
 #include "battle/BattleController.h"
-#include "battle/PlayView.h"
 #include "core/helpers/SingletonHelpers.h"
 #include "engine/scene/Camera.h"
 #include "presentation/camera/CameraController.h"
@@ -22,13 +21,6 @@ namespace Skarn {
 namespace {
 
 using SingletonHelpers::CreateSingletonObject;
-
-class CardCamera final : public ICardCamera {
-    void Show(bool isShown) override { ArManager::Instance()->Camera().Object().SetActive(isShown); }
-    void SetTracking(bool isOn) override { ArManager::Instance()->SetEnable(isOn); }
-    void SetTrackedImages(int count) override { ArManager::Instance()->SetMaxSimultaneousImageTargets(count); }
-    void EnableFlyer(bool isEnabled) override { FlyerPreviewController::Instance()->EnableTargetBehaviour(isEnabled); }
-};
 
 ArBattleState ReadBattleState()
 {
@@ -50,7 +42,6 @@ void CreateTableScene()
     ArWorld& world = ArManager::Instance()->Tracker().World();
     AddCardPictures(world, Engine::Current().Root());
     FlyerPreviewController::Create(world, Engine::Current().Root());
-    CreateSingletonObject<CardCamera>();
     auto& cards = CreateSingletonObject<ArTargets>();
     cards.ReadBattleState = ReadBattleState;
 

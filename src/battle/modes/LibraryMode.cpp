@@ -1,10 +1,5 @@
 #include "battle/modes/LibraryMode.h"
 
-#include "core/localization/ScriptLocalization.h"
-#include "engine/Log.h"
-#include "net/service/ServiceManager.h"
-#include "ui/UIManager.h"
-
 namespace Skarn {
 
 void LibraryMode::Initialize(Action successHandler, Action errorHandler, const GameModeData&)

@@ -67,6 +67,22 @@ bool BattleJourney::FightToResult(EEffort effort)
     return CurrentBattle().IsBattleWin();
 }
 
+bool BattleJourney::CollectRewards()
+{
+    bool hasRankedUp = false;
+    const auto collect = [&] {
+        if (UIManager::IsPopupShow(EPopupType::RankUpPopup)) {
+            Play().Wait(0.5f).Screenshot("rank-up").Tap("continueButton");
+            hasRankedUp = true;
+        }
+        Play().TryTap("openAllButton") || Play().TryTap("closeBtn");
+        Play().Wait(0.3f);
+        return std::ranges::count(Play().Controls(), "DebriefingScreen/exitButton") > 0;
+    };
+    Require("the end of the rewards", collect, 60);
+    return hasRankedUp;
+}
+
 void BattleJourney::LeaveBattle()
 {
     Play().Tap("exitButton").Tap("TwoButtonsPopup/firstButton");

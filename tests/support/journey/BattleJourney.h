@@ -32,6 +32,8 @@ protected:
     void FightUntilRound(EEffort effort = EEffort::Best);
     /// Plays until the debriefing is on screen, and tells whether the battle was won.
     bool FightToResult(EEffort effort = EEffort::Best);
+    /// Taps through the rank-up and the chests, until the debriefing takes input. Tells whether the rank rose.
+    bool CollectRewards();
     /// Leaves through the HUD's exit button, up to the main menu.
     void LeaveBattle();
 

@@ -49,10 +49,6 @@ void Journey::Launch()
     m_client = std::make_unique<Application>(options);
     m_player = std::make_unique<Player>(m_client->Window(), [this] { Step(); });
     ApplyChosenLanguage();
-
-    // Blank stand-ins for the screens between which battles run; a real screen, registered earlier, takes precedence.
-    for (const EScreenType screen : {EScreenType::MainMenuScreen, EScreenType::DebriefingScreen})
-        UIManager::Instance()->AddScreen<ScreenBase>(screen);
 }
 
 void Journey::LaunchToMenu()
