@@ -124,6 +124,23 @@ TEST_F(CardJourney, ALevelIsWonByAHeroStandingOnItsCard)
     EXPECT_TRUE(FightToResult());
 }
 
+TEST_F(CardJourney, TrainingTakesAnyTwoCardsAndThenOneForTheFallen)
+{
+    LaunchToMenu();
+    Play().Tap("playButton").Tap("trainingModeBtn");
+    LayOnTable("two_fronts");
+    Watch("the first round", [] { return CurrentBattle().LastBattleRound() != nullptr; });
+    Play().Wait(3).Screenshot("ar-training");
+
+    LayOnTable("empty");
+    Watch("the round's end", [] { return !CurrentBattle().LastBattleRound(); });
+    LayOnTable("front_elf_01");
+    Watch("the second round", [] { return CurrentBattle().LastBattleRound() != nullptr; });
+    EXPECT_EQ(FightersOnTable().size(), 2u);
+    EXPECT_EQ(std::ranges::count(FightersOnTable(), "elf_01"), 1);
+    LeaveBattle();
+}
+
 TEST_F(CardJourney, ThePreviewFollowsCardsAsTheyComeAndGoAndPlaysTheFlyer)
 {
     LaunchToMenu();
