@@ -11,6 +11,7 @@ Application::Application(ApplicationOptions options)
     , m_platform(m_options.platform)
     , m_settings(ApplicationSettings::Load(m_options.platform.serverUrl))
 {
+    m_platform.Links(); // Claims the data folder before anything is written to it.
     LocalServer::CheckReinstall();
     if (m_options.preparePlatform)
         m_options.preparePlatform(m_platform);
@@ -23,6 +24,7 @@ Application::Application(ApplicationOptions options)
     CreateNetwork();
     ConnectTable();
     CreateBattle();
+    CreateDuels();
     if (m_options.hasWindow)
         OpenWindow();
 }

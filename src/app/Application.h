@@ -44,6 +44,7 @@ private:
     void CreateNetwork();
     void ConnectTable();
     void CreateBattle();
+    void CreateDuels();
     void OpenWindow();
 
     /// Ends the objects while the platform, which they use to the last, is still there.

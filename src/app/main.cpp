@@ -2,6 +2,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/Log.h"
 #include "platform/QuitSignals.h"
+#include "platform/links/DesktopLinks.h"
 
 #include <QGuiApplication>
 
@@ -27,6 +28,10 @@ ApplicationOptions ReadOptions(int argc, char** argv)
 int Run(int argc, char** argv)
 {
     ApplicationOptions options = ReadOptions(argc, argv);
+    const std::string& link = options.platform.launchLink;
+    if (!link.empty() && DesktopLinks::HandOver(options.platform.ResolvedDataFolder(), link))
+        return 0;
+
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         throw std::runtime_error("There is no display to open a window on.");

@@ -152,7 +152,7 @@ void ServerManager::ShowQRMatchmaker(std::function<void(IMatchmakerQR&)> onSucce
 void ServerManager::OnMatchmakingCode(const std::string& text)
 {
     if (!StringHelpers::IsValid(text))
-        return;
+        return onMatcmakingError.Raise(ScriptLocalization::PUP_INCORRECT_QR());
     if (text == UserId()) {
         Log::Info(Format("[ServerManager::ShowQRMatchmaker] Can't create duel with myself: Scanned id: {0}. My id: {1}",
             text, UserId()));

@@ -5,6 +5,7 @@
 #include "platform/backend/WebSocketBackend.h"
 #include "platform/camera/CameraDevice.h"
 #include "platform/http/DesktopHttpClient.h"
+#include "platform/links/DesktopLinks.h"
 #include "platform/network/DesktopNetwork.h"
 #include "platform/signin/DesktopSignIn.h"
 #include "platform/storage/Files.h"
@@ -30,9 +31,7 @@ Platform* s_current = nullptr;
 
 PlatformOptions PrepareDataFolder(PlatformOptions options)
 {
-    if (options.dataFolder.empty())
-        options.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
-    options.dataFolder = fs::absolute(options.dataFolder);
+    options.dataFolder = options.ResolvedDataFolder();
     if (fs::create_directories(options.dataFolder))
         fs::permissions(options.dataFolder, fs::perms::owner_all);
     return options;
@@ -74,6 +73,13 @@ void OpenInBrowser(const std::string& url)
 
 } // namespace
 
+fs::path PlatformOptions::ResolvedDataFolder() const
+{
+    if (dataFolder.empty())
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    return fs::absolute(dataFolder);
+}
+
 Platform::Platform(PlatformOptions options)
     : m_options(PrepareDataFolder(std::move(options)))
     , m_device(DetectDevice(DataFolder()))
@@ -113,6 +119,13 @@ CameraDevice& Platform::Camera()
         throw std::runtime_error(
             fmt::format("'{}' is neither a camera nor a picture or video file.", m_options.camera));
     return *m_camera;
+}
+
+ILinks& Platform::Links()
+{
+    if (!m_links)
+        m_links = std::make_unique<DesktopLinks>(DataFolder());
+    return *m_links;
 }
 
 void Platform::OpenUrl(const std::string& url)

@@ -15,6 +15,7 @@ namespace Skarn {
 class IBackend;
 class CameraDevice;
 class IHttpClient;
+class ILinks;
 class INetwork;
 class ISignIn;
 class Preferences;
@@ -33,6 +34,9 @@ struct PlatformOptions {
     /// The link that the game was opened with.
     std::string launchLink{};
     bool isDebug = false;
+
+    /// The absolute path that `dataFolder` stands for.
+    std::filesystem::path ResolvedDataFolder() const;
 };
 
 /// Owns the services that one client has of its device. It is created after the engine and destroyed before it.
@@ -53,6 +57,8 @@ public:
     RemoteSettings& Remote() { return *m_remoteSettings; }
     /// The camera that the options name, found on first use. Throws std::runtime_error when they name none.
     CameraDevice& Camera();
+    /// Made on first use. Throws std::runtime_error when another client runs on the data folder.
+    ILinks& Links();
     IBackend& Backend() { return *m_backend; }
     INetwork& Network() { return *m_network; }
     ISignIn& SignIn() { return *m_signIn; }
@@ -85,6 +91,7 @@ private:
     std::unique_ptr<INetwork> m_network;
     std::unique_ptr<ISignIn> m_signIn;
     std::unique_ptr<CameraDevice> m_camera;
+    std::unique_ptr<ILinks> m_links;
     std::function<void(const std::string&)> m_urlOpener;
     QMetaObject::Connection m_stateConnection;
     bool m_hasFocus = true;

@@ -1,0 +1,71 @@
+#include "platform/links/DesktopLinks.h"
+
+#include "platform/storage/Files.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QUuid>
+
+namespace Skarn {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char InboxName[] = "links";
+constexpr float InboxInterval = 0.25f;
+
+QString LockPath(const fs::path& dataFolder)
+{
+    return QString::fromStdString((dataFolder / "client.lock").string());
+}
+
+/// Takes the lock unless a living process holds it, for however long.
+bool IsHeldByAnother(QLockFile& lock)
+{
+    lock.setStaleLockTime(0);
+    return !lock.tryLock() && lock.error() == QLockFile::LockFailedError;
+}
+
+} // namespace
+
+bool DesktopLinks::HandOver(const fs::path& dataFolder, const std::string& link)
+{
+    QLockFile lock(LockPath(dataFolder));
+    if (!IsHeldByAnother(lock))
+        return false;
+
+    const std::string name = QUuid::createUuid().toString(QUuid::Id128).toStdString() + ".link";
+    if (!Files::Replace(dataFolder / InboxName / name, link))
+        throw std::runtime_error("The link cannot be passed to the running game.");
+    return true;
+}
+
+DesktopLinks::DesktopLinks(const fs::path& dataFolder)
+    : m_lock(LockPath(dataFolder))
+{
+    if (IsHeldByAnother(m_lock))
+        throw std::runtime_error("The game already runs on this data folder. Give a second one its own --data-dir.");
+    m_routines.Start(WatchInbox(dataFolder / InboxName));
+}
+
+void DesktopLinks::Share(const std::string& text, std::function<void(EShareResult)> onClosed)
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    onClosed(EShareResult::Copied);
+}
+
+Routine DesktopLinks::WatchInbox(fs::path inbox)
+{
+    while (true) {
+        co_await WaitSeconds(InboxInterval);
+        QDir folder(QString::fromStdString(inbox.string()));
+        for (const QString& name : folder.entryList({"*.link"}, QDir::Files, QDir::Time | QDir::Reversed)) {
+            const std::optional<std::string> link = Files::Read(inbox / name.toStdString());
+            if (folder.remove(name) && link)
+                OnLinkActivated.Raise(*link);
+        }
+    }
+}
+
+} // namespace Skarn
