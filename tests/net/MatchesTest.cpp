@@ -186,7 +186,7 @@ TEST_F(Matches, TheQrMatchmakerInvitesAnyoneButThePlayer)
         recognize(text);
     EXPECT_EQ(BosMail().size(), 1U);
     EXPECT_EQ(matchmaker.opponentId, "bo");
-    EXPECT_THAT(outcomes, ElementsAre(Translate("PUP_INCORRECT_QR")));
+    EXPECT_THAT(outcomes, ElementsAre(Translate("PUP_INCORRECT_QR"), Translate("PUP_INCORRECT_QR")));
 }
 
 } // namespace

@@ -117,6 +117,7 @@ void Journey::Require(const std::string& what, const std::function<bool()>& cond
 void Journey::Step()
 {
     AwaitQuiet();
+    KeepInStep();
     m_client->GetEngine().Step(FrameSeconds);
     sandbox.Advance(FrameSeconds);
 }

@@ -40,6 +40,8 @@ protected:
 
     /// Lets one frame pass for the client and the sandbox.
     void Step();
+    /// Runs before each frame, for a journey that shares its clock with another process.
+    virtual void KeepInStep() { }
 
     const QTemporaryDir temporaryFolder;
     Sandbox sandbox;

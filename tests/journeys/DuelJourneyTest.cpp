@@ -1,0 +1,185 @@
+#include "core/GameManager.h"
+#include "core/save/GameData.h"
+#include "data/player/LocalPlayerProfile.h"
+#include "net/ServerManager.h"
+#include "tests/support/journey/BattleJourney.h"
+#include "ui/UIManager.h"
+
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QProcess>
+
+using namespace std::chrono_literals;
+
+namespace Skarn {
+namespace {
+
+/// Two clients and the sandbox. The rival is a process of its own; see support/rival/RivalMain.cpp.
+struct DuelJourney : BattleJourney {
+    void SetUp() override
+    {
+        rival.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        rival.start(Program("rival-client"), {QString::fromStdString(sandbox.Url()), RivalFolder()});
+        ASSERT_TRUE(rival.waitForStarted(-1));
+        isRivalThere = true;
+        LaunchToMenu();
+        rivalId = Outcome();
+        for (const char* button : {"MainMenuScreen/playButton", "duelModeBtn"})
+            Play().Tap(button);
+        WaitFor(EScreenType::FriendsListScreen);
+    }
+
+    void TearDown() override { KillRival(); }
+
+    static QString Program(const QString& name) { return QCoreApplication::applicationDirPath() + '/' + name; }
+    QString RivalFolder() const { return temporaryFolder.filePath("rival"); }
+
+    void KillRival()
+    {
+        isRivalThere = false;
+        rival.kill();
+        rival.waitForFinished(-1);
+    }
+
+    void KeepInStep() override
+    {
+        const QDeadlineTimer patience(5min);
+        while (isRivalThere) {
+            QCoreApplication::processEvents();
+            if (rival.state() != QProcess::Running || patience.hasExpired())
+                throw std::runtime_error("The rival has stopped");
+            if (!rival.canReadLine()) {
+                rival.waitForReadyRead(1);
+                continue;
+            }
+            const std::string line = rival.readLine().chopped(1).toStdString();
+            if (line == "frame")
+                return Order("step");
+            if (line.starts_with("done "))
+                outcome = line.substr(std::strlen("done "));
+        }
+    }
+
+    void Order(const std::string& order)
+    {
+        rival.write(QByteArray::fromStdString(order + '\n'));
+        rival.waitForBytesWritten(-1);
+    }
+
+    std::string Outcome()
+    {
+        Require(
+            "the rival", [this] { return outcome.has_value(); }, 120);
+        return *std::exchange(outcome, {});
+    }
+
+    std::string RivalDoes(const std::string& order)
+    {
+        Order(order);
+        return Outcome();
+    }
+
+    void ChallengeRival()
+    {
+        LocalPlayerProfile::Instance()->AddFriendProfile(rivalId, "Rival", 3);
+        Play().Tap(rivalId + "/duelBtn");
+        WaitFor(EPopupType::TimerPopup);
+    }
+
+    void ExpectMessage(const std::string& term, float patienceSeconds = 20)
+    {
+        WaitFor(EPopupType::OneButtonPopup, patienceSeconds);
+        EXPECT_TRUE(Play().Screenshot(term).Reads(Translate(term))) << term;
+        Play().Tap("OneButtonPopup/button");
+    }
+
+    QProcess rival;
+    bool isRivalThere = false;
+    std::optional<std::string> outcome;
+    std::string rivalId;
+};
+
+TEST_F(DuelJourney, AnInviteLinkLeadsToTheSameResultOnBothSides)
+{
+    Play().Tap("playBtn").Tap("sendLinkBtn");
+    ExpectMessage("PUP_LINK_COPIED");
+    const QString link = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(QProcess::execute(Program("skarn"), {"--data-dir", RivalFolder(), link}), 0);
+
+    RivalDoes("read " + LocalPlayerProfile::Instance()->GetNickname() + " is now on your list");
+    RivalDoes("tap TwoButtonsPopup/firstButton");
+    WaitFor(EPopupType::TimerPopup);
+    EXPECT_TRUE(LocalPlayerProfile::Instance()->GetFriendProfile(rivalId));
+    Play().Screenshot("duel-invited").Tap("TimerPopup/leftButton");
+
+    PickTeam();
+    Play().Wait(1).Screenshot("duel-waiting-for-team");
+    RivalDoes("team");
+    Order("fight");
+    FightUntilRound();
+    Play().Wait(2).Screenshot("duel-round");
+    const bool hasWon = FightToResult();
+    Play().Wait(3).Screenshot("duel-result");
+    EXPECT_EQ(Outcome(), hasWon ? "lost" : "won");
+}
+
+TEST_F(DuelJourney, RefusedCancelledAndUnansweredChallengesLeaveBothFreeForTheNext)
+{
+    ChallengeRival();
+    Play().Screenshot("duel-challenging");
+    RivalDoes("tap TimerPopup/rightButton");
+    ExpectMessage("PUP_INVITE_DECLINED_TEXT");
+
+    // The rival accepts what has been cancelled, and must not be left waiting in the room.
+    Play().Wait(3);
+    ChallengeRival();
+    Play().Tap("TimerPopup/centerButton");
+    RivalDoes("tap TimerPopup/leftButton");
+    RivalDoes("tap OneButtonPopup/button");
+    EXPECT_EQ(GameManager::Instance()->CurrentGameMode(), EGameMode::Unknow);
+
+    GameData::Instance()->SetRejectInvitation(true);
+    for (const std::string& button : {std::string("MainMenuScreen/playButton"), std::string("duelModeBtn"),
+             ServerManager::UserId() + "/duelBtn"})
+        RivalDoes("tap " + button);
+    RivalDoes("read has declined");
+    EXPECT_FALSE(UIManager::IsPopupShow());
+
+    KillRival();
+    ChallengeRival();
+    ExpectMessage("PUP_NORESPONSE_TEXT", 61);
+    Play().Tap("exitBtn");
+    WaitFor(EScreenType::GameModeSelectionScreen);
+}
+
+TEST_F(DuelJourney, ARivalWhoVanishesInMidBattleLoses)
+{
+    ChallengeRival();
+    RivalDoes("tap TimerPopup/leftButton");
+    RivalDoes("team");
+    PickTeam();
+    Order("fight");
+    FightUntilRound(EEffort::None);
+
+    KillRival();
+    EXPECT_TRUE(FightToResult(EEffort::None));
+    Play().Wait(3).Screenshot("duel-rival-gone");
+}
+
+TEST_F(DuelJourney, ARivalWhoVanishesBeforeChoosingATeamLeavesNobodyWaiting)
+{
+    ChallengeRival();
+    RivalDoes("tap TimerPopup/leftButton");
+    PickTeam();
+    Play().Wait(1);
+
+    KillRival();
+    WaitFor(EScreenType::MainMenuScreen);
+    Play().Wait(1).Screenshot("duel-rival-gone-early");
+    EXPECT_FALSE(UIManager::IsWaitingScreenShow());
+    EXPECT_EQ(GameManager::Instance()->CurrentGameMode(), EGameMode::Unknow);
+}
+
+} // namespace
+} // namespace Skarn
