@@ -284,16 +284,19 @@ void Battle::EndBattle()
     ExitMode();
 }
 
-void Battle::onBattleTerminated(const std::string&)
+void Battle::onBattleTerminated(const std::string& reason)
 {
     Trace("Battle::onBattleTerminated", "Battle terminated");
     // At the debriefing the room has nothing more to give, so its loss is not worth a word.
-    const bool isCutShort = m_battleManager->IsLost() && UIManager::TopScreenType() != EScreenType::DebriefingScreen;
+    const bool isOpponentGone = GameManager::Instance()->CurrentGameMode() == EGameMode::Duel && reason.starts_with("opponent_");
+    const bool isCutShort =
+        (m_battleManager->IsLost() || isOpponentGone) && UIManager::TopScreenType() != EScreenType::DebriefingScreen;
     StopPlaying();
     ExitMode();
-    if (isCutShort)
-        UIManager::ShowOneButtonPopup(
-            ScriptLocalization::PUP_SERVER_INTERNAL_ERROR(), {}, ScriptLocalization::PUP_BTN_OK());
+    if (isCutShort) {
+        UIManager::ShowOneButtonPopup(Translate(isOpponentGone ? "PUP_OPPONENT_GONE" : "PUP_SERVER_INTERNAL_ERROR"), {},
+            ScriptLocalization::PUP_BTN_OK());
+    }
 }
 
 void Battle::StopPlaying()

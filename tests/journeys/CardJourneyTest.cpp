@@ -4,64 +4,13 @@
 #include "engine/Assets.h"
 #include "engine/Translator.h"
 #include "presentation/fighters/CharacterModel.h"
-#include "tests/support/journey/BattleJourney.h"
-#include "vision/QrCodec.h"
-
-#include <QPainter>
-#include <QSaveFile>
-#include <QThread>
+#include "tests/support/journey/CameraJourney.h"
 
 namespace Skarn {
 namespace {
 
 /// The game learns of cards through the camera's picture alone.
-class CardJourney : public BattleJourney {
-protected:
-    CardJourney()
-    {
-        options.platform.camera = m_cameraFile.toStdString();
-        LayOnTable("empty");
-    }
-
-    void LayOnTable(const std::string& view)
-    {
-        Film(QImage(QString::fromStdString(Assets::ShareFolder() / "print" / "tables" / (view + ".png"))));
-    }
-
-    void HoldUpCode(const std::string& text)
-    {
-        QImage frame(1280, 720, QImage::Format_RGB32);
-        frame.fill(Qt::darkGray);
-        QPainter(&frame).drawImage(QRect(440, 160, 400, 400), EncodeQr(text, 400));
-        Film(frame);
-    }
-
-    /// A camera delivers its frames in real time, however fast the game's clock is stepped.
-    void Watch(const std::string& what, const std::function<bool()>& condition)
-    {
-        const auto look = [&] {
-            QThread::msleep(10);
-            return condition();
-        };
-        Require(what, look, 120);
-    }
-
-    void WatchFor(EPopupType popup)
-    {
-        Watch("a popup", [popup] { return UIManager::IsPopupShow(popup); });
-        LayOnTable("empty");
-        Watch("the camera to settle", [frames = 0]() mutable { return ++frames > 60; });
-    }
-
-private:
-    void Film(const QImage& frame)
-    {
-        QSaveFile file(m_cameraFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && frame.save(&file, "BMP") && file.commit());
-    }
-
-    const QString m_cameraFile = temporaryFolder.filePath("camera.bmp");
-};
+using CardJourney = CameraJourney;
 
 TEST_F(CardJourney, ScannedBacksBringAHeroFragmentsAndAChest)
 {

@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 #include "core/save/GameData.h"
 #include "data/player/LocalPlayerProfile.h"
+#include "engine/Translator.h"
 #include "net/ServerManager.h"
 #include "tests/support/journey/BattleJourney.h"
 #include "ui/UIManager.h"
@@ -136,6 +137,8 @@ TEST_F(DuelJourney, RefusedCancelledAndUnansweredChallengesLeaveBothFreeForTheNe
     ChallengeRival();
     Play().Tap("TimerPopup/centerButton");
     RivalDoes("tap TimerPopup/leftButton");
+    RivalDoes("team");
+    RivalDoes("read the duel is off");
     RivalDoes("tap OneButtonPopup/button");
     EXPECT_EQ(GameManager::Instance()->CurrentGameMode(), EGameMode::Unknow);
 
@@ -176,7 +179,7 @@ TEST_F(DuelJourney, ARivalWhoVanishesBeforeChoosingATeamLeavesNobodyWaiting)
 
     KillRival();
     WaitFor(EScreenType::MainMenuScreen);
-    Play().Wait(1).Screenshot("duel-rival-gone-early");
+    ExpectMessage("PUP_OPPONENT_GONE");
     EXPECT_FALSE(UIManager::IsWaitingScreenShow());
     EXPECT_EQ(GameManager::Instance()->CurrentGameMode(), EGameMode::Unknow);
 }

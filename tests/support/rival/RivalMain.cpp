@@ -3,6 +3,7 @@
 // Before each frame it writes "frame" and waits for "step", which keeps it on the clock of the test however loaded the
 // machine is. Any other line is an order; when that is carried out, it writes "done" and the outcome.
 
+#include "engine/Time.h"
 #include "net/ServerManager.h"
 #include "tests/support/journey/BattleJourney.h"
 
@@ -65,7 +66,7 @@ private:
 
     std::string CarryOut(const std::string& order)
     {
-        constexpr float Patience = 90;
+        constexpr float Patience = 120;
         const std::string verb = order.substr(0, order.find(' '));
         const std::string object = order.substr(order.find(' ') + 1);
 

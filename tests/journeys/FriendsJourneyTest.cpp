@@ -1,0 +1,199 @@
+#include "ar/scanning/Scanners.h"
+#include "core/GameManager.h"
+#include "core/helpers/Format.h"
+#include "data/player/LocalPlayerProfile.h"
+#include "engine/Translator.h"
+#include "net/requests/GameRequestsManager.h"
+#include "platform/codec/Base64.h"
+#include "screens/meta/friends/DeepLinkData.h"
+#include "screens/meta/friends/DeepLinkManager.h"
+#include "screens/scan/qr/MyQrCodePopup.h"
+#include "tests/support/journey/CameraJourney.h"
+#include "vision/QrCodec.h"
+
+#include <gmock/gmock.h>
+
+namespace Skarn {
+namespace {
+
+using testing::ElementsAre;
+
+const std::vector<PlayerProfile>& Friends()
+{
+    return LocalPlayerProfile::Instance()->FriendProfilesList();
+}
+
+std::string Payload(const std::string& json)
+{
+    return DeepLinkData().PackData(json);
+}
+
+GameRequestData Request(const std::string& type, const std::string& sender, int minute = 0)
+{
+    const std::string profile = R"({"user_id":"forged","icon_id":2,"display_name":"Sir )" + sender + "\"}";
+    return GameRequestData({.Id = sender,
+        .Type = "joinbattle",
+        .SenderUserId = sender,
+        .Created = QDateTime({2026, 3, 14}, {10, minute}, Qt::UTC),
+        .Data = {{"type", type}, {"profile", profile}}});
+}
+
+struct FriendsJourney : CameraJourney {
+    void OpenFriends()
+    {
+        LaunchToMenu();
+        Play().Tap("MainMenuScreen/playButton").Tap("duelModeBtn");
+        WaitFor(EScreenType::FriendsListScreen);
+    }
+
+    void Deliver(const GameRequestResult& requests)
+    {
+        GameRequestsManager::OnActiveRequests.Raise(requests);
+        Play().Wait(0.5f);
+    }
+};
+
+TEST_F(FriendsJourney, TheListFollowsItsFriendsAndTheBackKeyClosesOnePopupAtATime)
+{
+    options.platform.camera = "none";
+    OpenFriends();
+    Play().Screenshot("friends-empty");
+    for (const PlayerProfile& added : {PlayerProfile{1, "Оксана", "a"}, {5, "<b>Bo</b>", "b"}, {9, "Wilhelmina the W", "c"}})
+        LocalPlayerProfile::Instance()->AddFriendProfile(added.Id, added.Nickname, added.Icon);
+    EXPECT_TRUE(Play().Wait(0.5f).Screenshot("friends").Reads(": 3"));
+
+    Play().Tap("a/delBtn").Wait(0.5f).Screenshot("friends-delete").Tap("DeletePopup/secondButton");
+    Play().Tap("b/delBtn").Tap("DeletePopup/firstButton").Wait(0.5f);
+    EXPECT_TRUE(Play().Reads("Оксана") && Play().Reads("Wilhelmina") && !Play().Reads("Bo"));
+
+    Play().Tap("tutorialBtn").Wait(0.5f).PressBack().Tap("playBtn").Wait(0.5f).Screenshot("friends-invite");
+    Play().Tap("InviteOpponentPopup/myQrBtn").Wait(0.5f).Screenshot("friends-my-code");
+    const QString picture = UIManager::GetPopup<MyQrCodePopup>(EPopupType::MyQrCodePopup)->qrImage.Source().path();
+    const QImage code = QImage::fromData(QByteArray::fromBase64(picture.section(',', 1).toLatin1()));
+    EXPECT_EQ(DecodeQr(code),
+        EncodeBase64(R"({"Icon":0,"Nickname":")" + LocalPlayerProfile::Instance()->GetNickname() + R"(","Id":")"
+            + UserId() + "\"}"));
+
+    Play().PressBack().Wait(0.5f);
+    EXPECT_FALSE(UIManager::IsPopupShow(EPopupType::MyQrCodePopup));
+    EXPECT_TRUE(UIManager::IsPopupShow(EPopupType::InviteOpponentPopup));
+    Play().PressBack().Tap("playBtn").Tap("scanBtn").Wait(1).Screenshot("qr-no-camera").PressBack().Wait(0.5f);
+    EXPECT_FALSE(ScannerQr::IsReady());
+    Play().PressBack();
+    WaitFor(EScreenType::GameModeSelectionScreen);
+}
+
+TEST_F(FriendsJourney, OnlyAnotherPlayersProfileCodeMakesAFriend)
+{
+    OpenFriends();
+    Play().Tap("playBtn").Tap("scanBtn");
+    for (const std::string& wrong : {std::string("not a code!"), EncodeBase64(R"({"Icon":1,"Nickname":"No id"})"),
+             LocalPlayerProfile::Instance()->GetMyProfileJsonForQr()}) {
+        HoldUpCode(wrong);
+        WatchFor(EPopupType::OneButtonPopup);
+        EXPECT_TRUE(Play().Reads(Translate("PUP_INCORRECT_QR")));
+        Play().Tap("OneButtonPopup/button");
+    }
+    Play().Wait(2).Screenshot("qr-scan");
+
+    HoldUpCode(EncodeBase64(R"({"Icon":4,"Nickname":"Bo","Id":"bo"})"));
+    WatchFor(EPopupType::TwoButtonsPopup);
+    EXPECT_TRUE(Play().Screenshot("friends-offer").Reads(Format(Translate("PUP_START_BATTLE_TEXT"), "Bo")));
+    EXPECT_THAT(Friends(), ElementsAre(PlayerProfile{4, "Bo", "bo"}));
+    Play().Tap("TwoButtonsPopup/secondButton").Wait(0.5f).Screenshot("friends-over-camera");
+    EXPECT_EQ(UIManager::TopScreenType(), EScreenType::FriendsListScreen);
+}
+
+TEST_F(FriendsJourney, TheMatchmakingScreenOutlivesWrongCodesAndAnUnansweredInvitation)
+{
+    OpenFriends();
+    UIManager::ShowScreen(EScreenType::MatchmakingQrScreen);
+    for (const std::string& wrong : {std::string("  "), UserId()}) {
+        HoldUpCode(wrong);
+        WatchFor(EPopupType::OneButtonPopup);
+        EXPECT_TRUE(Play().Reads(Translate("PUP_INCORRECT_QR")));
+        Play().Tap("OneButtonPopup/button");
+    }
+
+    HoldUpCode("bo");
+    WatchFor(EPopupType::TimerPopup);
+    Play().Screenshot("qr-matchmaking");
+    WaitFor(EPopupType::OneButtonPopup, 61);
+    Play().Tap("OneButtonPopup/button").Wait(2);
+    EXPECT_TRUE(MatchmakerQR::IsReady());
+    Play().Tap("exitBtn");
+    WaitFor(EScreenType::MainMenuScreen);
+    EXPECT_FALSE(MatchmakerQR::IsReady());
+}
+
+TEST_F(FriendsJourney, TheLaunchLinkWaitsForTheMenuAndOnlySoundLinksCount)
+{
+    const std::string bo = Payload(R"({"userid":"bo","Nickname":"Бо","IconIndex":2})");
+    options.platform.launchLink = "skarn://invite?v=100#" + bo;
+    options.platform.camera = "none";
+    LaunchToMenu();
+    WaitFor(EPopupType::TwoButtonsPopup);
+    EXPECT_THAT(Friends(), ElementsAre(PlayerProfile{2, "Бо", "bo"}));
+    Play().Tap("TwoButtonsPopup/secondButton").Wait(1);
+    EXPECT_FALSE(UIManager::IsPopupShow());
+
+    const auto withLength = [&](const Bytes& length) {
+        Bytes block = DecodeBase64(bo);
+        std::ranges::copy(length, block.begin());
+        return EncodeBase64(block);
+    };
+    const std::pair<std::string, bool> links[] = {
+        {"skarn://invite?v=100#" + bo + "  ", true},
+        {"skarn://invite?V=101#" + bo, true},
+        {"skarn://invite#" + bo, true},
+        {"not a uri=10#" + bo, true},
+        {"skarn://invite?v=101#" + bo, false},
+        {"skarn://invite?v=100&v=100#" + bo, false},
+        {"skarn://invite?v=100", false},
+        {"not a uri", false},
+        {"skarn://invite#" + bo.substr(0, 40), false},
+        {"skarn://invite#" + withLength({0xff, 0xff, 0xff, 0x7f}), false},
+        {"skarn://invite#" + withLength({200, 0, 0, 0}), false},
+        {"skarn://invite#" + Payload(R"({"Nickname":"Nobody"})"), false},
+        {"skarn://invite#" + Payload("[1]"), false},
+    };
+    for (const auto& [link, isSound] : links) {
+        LocalPlayerProfile::Instance()->DeleteFriendProfile("bo");
+        DeepLinkManager::Instance()->OnDeepLinkReceived(link);
+        EXPECT_EQ(Friends().size(), isSound ? 1U : 0U) << link;
+        EXPECT_EQ(UIManager::IsPopupShow(), isSound) << link;
+        UIManager::HideAllPopups();
+    }
+
+    DeepLinkManager::Instance()->OnDeepLinkReceived("skarn://invite#" + Payload(R"({"UserId":")" + UserId() + "\"}"));
+    EXPECT_TRUE(Play().Wait(0.5f).Reads(Translate("PUP_ERROR_LINK")));
+    EXPECT_TRUE(Friends().empty() && !UIManager::IsPopupShow(EPopupType::TwoButtonsPopup));
+}
+
+TEST_F(FriendsJourney, TheNewestInvitationIsAskedAndOnlyTheInvitedFriendsAnswerEndsAWait)
+{
+    options.platform.camera = "none";
+    OpenFriends();
+    Deliver({Request("Invite", "ann", 0), Request("Invite", "bo", 5), Request("Invite", "cy", 5), Request("Join", "di", 9)});
+    EXPECT_THAT(Friends(), ElementsAre(PlayerProfile{2, "Sir bo", "bo"}));
+    Deliver({Request("Invite", "ann")});
+    EXPECT_TRUE(Play().Reads(Format(Translate("PUP_INVITE_TOBATTLE_TEXT"), "Sir bo")));
+
+    // A popup that was swept away blocks no later invitation; and a Join that is not sent starts no duel.
+    UIManager::HideAllPopups();
+    Deliver({Request("Invite", "ann")});
+    GameRequestsManager::Instance()->UpdateSendTime(ERequestType::Join);
+    Play().Tap("TimerPopup/leftButton");
+    EXPECT_EQ(GameManager::Instance()->CurrentGameMode(), EGameMode::Unknow);
+    Play().Tap("OneButtonPopup/button").Tap("bo/duelBtn");
+
+    WaitFor(EPopupType::TimerPopup);
+    Deliver({Request("Invite", "bo"), Request("Reject", "ann")});
+    EXPECT_TRUE(Play().Reads(Format(Translate("PUP_ENEMY_WAIT_TEXT"), "Sir bo")));
+    Deliver({Request("Invite", "bo"), Request("Reject", "bo")});
+    EXPECT_TRUE(Play().Reads(Translate("PUP_INVITE_DECLINED_TEXT")));
+    EXPECT_FALSE(UIManager::IsPopupShow(EPopupType::TimerPopup));
+}
+
+} // namespace
+} // namespace Skarn
