@@ -288,7 +288,8 @@ void Battle::onBattleTerminated(const std::string& reason)
 {
     Trace("Battle::onBattleTerminated", "Battle terminated");
     // At the debriefing the room has nothing more to give, so its loss is not worth a word.
-    const bool isOpponentGone = GameManager::Instance()->CurrentGameMode() == EGameMode::Duel && reason.starts_with("opponent_");
+    const bool isOpponentGone =
+        GameManager::Instance()->CurrentGameMode() == EGameMode::Duel && reason.starts_with("opponent_");
     const bool isCutShort =
         (m_battleManager->IsLost() || isOpponentGone) && UIManager::TopScreenType() != EScreenType::DebriefingScreen;
     StopPlaying();

@@ -119,8 +119,9 @@ void DuelMatchmaker::AwaitAnswer()
 {
     m_isAwaitingAnswer = true;
     m_inviteRequestSender.clear();
-    UIManager::ShowTimerPopup(duelWaitSecconds, Format(PUP_ENEMY_WAIT_TEXT(), PlayerForDuel ? PlayerForDuel->Nickname : ""),
-        PUP_ENEMY_WAIT_CANCEL(), Guard([this](EBtnClicked button) { OnWaitingOpponentClosePopup(button); }));
+    UIManager::ShowTimerPopup(duelWaitSecconds,
+        Format(PUP_ENEMY_WAIT_TEXT(), PlayerForDuel ? PlayerForDuel->Nickname : ""), PUP_ENEMY_WAIT_CANCEL(),
+        Guard([this](EBtnClicked button) { OnWaitingOpponentClosePopup(button); }));
 }
 
 void DuelMatchmaker::OnWaitingOpponentClosePopup(EBtnClicked button)

@@ -143,8 +143,8 @@ TEST_F(DuelJourney, RefusedCancelledAndUnansweredChallengesLeaveBothFreeForTheNe
     EXPECT_EQ(GameManager::Instance()->CurrentGameMode(), EGameMode::Unknow);
 
     GameData::Instance()->SetRejectInvitation(true);
-    for (const std::string& button : {std::string("MainMenuScreen/playButton"), std::string("duelModeBtn"),
-             ServerManager::UserId() + "/duelBtn"})
+    for (const std::string& button :
+        {std::string("MainMenuScreen/playButton"), std::string("duelModeBtn"), ServerManager::UserId() + "/duelBtn"})
         RivalDoes("tap " + button);
     RivalDoes("read has declined");
     EXPECT_FALSE(UIManager::IsPopupShow());

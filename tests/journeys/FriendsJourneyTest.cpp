@@ -42,6 +42,7 @@ struct FriendsJourney : CameraJourney {
     void OpenFriends()
     {
         LaunchToMenu();
+        sandbox.Accounts().Create("bo");
         Play().Tap("MainMenuScreen/playButton").Tap("duelModeBtn");
         WaitFor(EScreenType::FriendsListScreen);
     }
@@ -58,7 +59,8 @@ TEST_F(FriendsJourney, TheListFollowsItsFriendsAndTheBackKeyClosesOnePopupAtATim
     options.platform.camera = "none";
     OpenFriends();
     Play().Screenshot("friends-empty");
-    for (const PlayerProfile& added : {PlayerProfile{1, "Оксана", "a"}, {5, "<b>Bo</b>", "b"}, {9, "Wilhelmina the W", "c"}})
+    for (const PlayerProfile& added :
+        {PlayerProfile{1, "Оксана", "a"}, {5, "<b>Bo</b>", "b"}, {9, "Wilhelmina the W", "c"}})
         LocalPlayerProfile::Instance()->AddFriendProfile(added.Id, added.Nickname, added.Icon);
     EXPECT_TRUE(Play().Wait(0.5f).Screenshot("friends").Reads(": 3"));
 
@@ -129,9 +131,10 @@ TEST_F(FriendsJourney, TheMatchmakingScreenOutlivesWrongCodesAndAnUnansweredInvi
 TEST_F(FriendsJourney, TheLaunchLinkWaitsForTheMenuAndOnlySoundLinksCount)
 {
     const std::string bo = Payload(R"({"userid":"bo","Nickname":"Бо","IconIndex":2})");
-    options.platform.launchLink = "skarn://invite?v=100#" + bo;
     options.platform.camera = "none";
     LaunchToMenu();
+    options.platform.launchLink = "skarn://invite?v=100#" + bo;
+    Launch();
     WaitFor(EPopupType::TwoButtonsPopup);
     EXPECT_THAT(Friends(), ElementsAre(PlayerProfile{2, "Бо", "bo"}));
     Play().Tap("TwoButtonsPopup/secondButton").Wait(1);
@@ -174,7 +177,8 @@ TEST_F(FriendsJourney, TheNewestInvitationIsAskedAndOnlyTheInvitedFriendsAnswerE
 {
     options.platform.camera = "none";
     OpenFriends();
-    Deliver({Request("Invite", "ann", 0), Request("Invite", "bo", 5), Request("Invite", "cy", 5), Request("Join", "di", 9)});
+    Deliver({Request("Invite", "ann", 0), Request("Invite", "bo", 5), Request("Invite", "cy", 5),
+        Request("Join", "di", 9)});
     EXPECT_THAT(Friends(), ElementsAre(PlayerProfile{2, "Sir bo", "bo"}));
     Deliver({Request("Invite", "ann")});
     EXPECT_TRUE(Play().Reads(Format(Translate("PUP_INVITE_TOBATTLE_TEXT"), "Sir bo")));

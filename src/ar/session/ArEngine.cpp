@@ -16,6 +16,9 @@ EArInitError CheckDevice()
 {
     if (!Device().HasPermission())
         return EArInitError::PermissionDenied;
+    // Without a camera the tracker runs on an empty feed, so that every mode can be played on the stand.
+    if (Device().Name().empty())
+        return EArInitError::None;
     if (!Device().Start())
         return EArInitError::CameraUnavailable;
     Device().Stop();

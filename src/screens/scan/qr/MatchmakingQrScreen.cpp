@@ -45,7 +45,8 @@ void MatchmakingQrScreen::OpenScanner()
         scanner.OnError.Add(this, &MatchmakingQrScreen::OnError);
         Attach(scanner);
     };
-    ServerManager::Instance()->ShowQRMatchmaker(onOpened, [this](const BackendError& error) { OnError(error.Message); });
+    ServerManager::Instance()->ShowQRMatchmaker(
+        onOpened, [this](const BackendError& error) { OnError(error.Message); });
 }
 
 void MatchmakingQrScreen::OnQRRecognized()
