@@ -9,6 +9,7 @@
 #include "sandbox/cards/CardService.h"
 #include "sandbox/content/ContentService.h"
 #include "sandbox/service/AccountRequests.h"
+#include "sandbox/service/GearRequests.h"
 #include "sandbox/service/ServiceRoom.h"
 
 #include <QHttpServer>
@@ -38,6 +39,7 @@ Sandbox::~Sandbox() = default;
 void Sandbox::AddServices()
 {
     AddAccountRequests(Service());
+    AddGearRequests(Service());
     Rooms().Register(
         RoomTypes::SERVICE, [](RoomSetup setup) { return std::make_unique<ServiceRoom>(std::move(setup)); });
     AddBattleServices(Rooms(), Service());

@@ -1,5 +1,6 @@
 #include "net/ServerManager.h"
 
+#include "core/GameManager.h"
 #include "core/helpers/DateTimeHelpers.h"
 #include "core/helpers/Format.h"
 #include "core/save/GameData.h"
@@ -185,6 +186,9 @@ void ServerManager::ProcessRefreshUserData(const FullServiceData& data)
 void ServerManager::UpdateFighters(const FightersData<FighterDataOverrided>& fighters)
 {
     auto cached = m_localhost->GetCache<FightersData<>>(CacheKeys::FIGHTERS);
+    const bool isNewAccount = cached.Fighters.empty() && m_userProfile->BattlesPlayed() == 0;
+    if (isNewAccount && !fighters.Fighters.empty() && GameManager::Instance())
+        GameManager::Instance()->SetHasStarterPack(true);
     for (const auto& [id, fighter] : fighters.Fighters)
         cached.Fighters[id] = fighter;
     m_localhost->SetCache(CacheKeys::FIGHTERS, cached);

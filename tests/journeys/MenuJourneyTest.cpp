@@ -19,7 +19,7 @@ protected:
     static UserProfileObject& Profile() { return *ServerManager::Instance()->UserProfile(); }
 };
 
-TEST_F(MenuJourney, ANewPlayerWinsTwoLevelsRanksUpAndFindsTheProgressAfterARestart)
+TEST_F(MenuJourney, ANewPlayerWinsThreeLevelsRanksUpAndFindsTheProgressAfterARestart)
 {
     LaunchToMenu();
     Play().Screenshot("main-menu").Tap("dailyBonusActiveObject").Wait(0.3f).Screenshot("daily-active");
@@ -28,12 +28,12 @@ TEST_F(MenuJourney, ANewPlayerWinsTwoLevelsRanksUpAndFindsTheProgressAfterAResta
     Play().Screenshot("campaign");
 
     bool hasRankedUp = false;
-    for (const std::string level : {"level1", "level2"}) {
+    for (const std::string level : {"level1", "level2", "level3"}) {
         Play().Tap(level + "/playButton");
         PickTeam();
         ASSERT_TRUE(FightToResult());
         Play().Screenshot("debriefing-" + level).PressBack();
-        EXPECT_TRUE(Play().Sees("root")) << "the back key waits for the chests";
+        EXPECT_TRUE(Play().Sees("combatAwards")) << "the back key waits for the chests";
         hasRankedUp |= CollectRewards();
         Play().Screenshot("debriefing-opened-" + level).Tap("rankButton").Tap("ProfileScreen/backButton").Wait(3);
         EXPECT_FALSE(UIManager::IsPopupShow()) << "the chests are opened once";
@@ -48,8 +48,8 @@ TEST_F(MenuJourney, ANewPlayerWinsTwoLevelsRanksUpAndFindsTheProgressAfterAResta
     EXPECT_EQ(Profile().Level(), rank);
     Play().Tap("dailyBonusInactiveObject").Wait(0.3f).Screenshot("daily-inactive").Tap("DailyBonusPopup/button");
     OpenCampaign();
-    EXPECT_TRUE(Play().Screenshot("campaign-later").Sees("level3/playButton"));
-    EXPECT_FALSE(Play().Sees("level4/playButton"));
+    EXPECT_TRUE(Play().Screenshot("campaign-later").Sees("level4/playButton"));
+    EXPECT_FALSE(Play().Sees("level5/playButton"));
 }
 
 TEST_F(MenuJourney, ALostServerInTheMiddleOfTheChestsLeavesTheWayOutOpen)
@@ -69,7 +69,7 @@ TEST_F(MenuJourney, ALostServerInTheMiddleOfTheChestsLeavesTheWayOutOpen)
         Play().PressBack();
     }
     WaitFor(EScreenType::MainMenuScreen);
-    Play().TryTap("button");
+    Play().TryTap("OneButtonPopup/button") || Play().TryTap("NoInternetPopup/button");
     OpenCampaign();
 }
 

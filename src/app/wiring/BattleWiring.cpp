@@ -5,14 +5,30 @@
 #include "battle/modes/DuelMode.h"
 #include "battle/modes/DungeonMode.h"
 #include "battle/modes/GameModeController.h"
+#include "battle/modes/LibraryMode.h"
 #include "battle/modes/PreviewMode.h"
 #include "battle/modes/ReplayMode.h"
 #include "battle/modes/ScanMode.h"
 #include "core/helpers/SingletonHelpers.h"
 #include "net/ServerManager.h"
 #include "net/battle/DailyRewardDataManager.h"
+#include "screens/library/LibraryService.h"
 
 namespace Skarn {
+namespace {
+
+void StartLibraryService(GameObject& owner)
+{
+    LibraryService::GetOrCreate(owner).Initialize();
+}
+
+void TerminateLibraryService()
+{
+    if (LibraryService* service = LibraryService::Instance())
+        service->Terminate();
+}
+
+} // namespace
 
 void Application::CreateBattle()
 {
@@ -41,6 +57,7 @@ void Application::CreateBattle()
     modes.AddMode<DungeonMode>(EGameMode::Single);
     modes.AddMode<DuelMode>(EGameMode::Duel);
     modes.AddMode<PreviewMode>(EGameMode::Preview);
+    modes.AddMode<LibraryMode>(EGameMode::Library, LibraryMode::Service{StartLibraryService, TerminateLibraryService});
     modes.AddMode<ScanMode>(EGameMode::Scan);
     modes.AddMode<ReplayMode>(EGameMode::DebugReplay);
     m_seams.setupMode = std::bind_front(&GameModeController::SetupMode, &modes);

@@ -5,6 +5,7 @@
 #include "core/sound/SoundManager.h"
 #include "presentation/video/VideoController.h"
 #include "screens/hud/HudViews.h"
+#include "screens/library/LibraryViews.h"
 #include "screens/meta/MenuViews.h"
 #include "screens/meta/menu/MainMenuScreen.h"
 #include "screens/scan/ScanViews.h"
@@ -23,6 +24,7 @@ void Application::CreateInterface()
     ui.IsReachable = [this] { return m_seams.isReachable(); };
     RegisterSharedViews(ui);
     RegisterHudViews(ui);
+    RegisterLibraryViews(ui);
     RegisterMenuViews(ui);
     RegisterScanViews(ui);
     m_seams.setMainMenuButtonsInteractable = [](bool isInteractable) {

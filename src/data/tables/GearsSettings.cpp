@@ -57,6 +57,13 @@ RarityType GearsSettings::GetRarityType(const std::string& gearId) const
     return FieldOr(Find(gearId), &GearModelInfo::rarityType);
 }
 
+std::string GearsSettings::GetReforgedGearId(const std::string& gearId) const
+{
+    const auto nextRarity = static_cast<RarityType>(static_cast<int>(GetRarityType(gearId)) + 1);
+    const std::string nextId = gearId.substr(0, gearId.rfind('_') + 1) + GetRarityId(nextRarity);
+    return Find(gearId) && Find(nextId) ? nextId : std::string();
+}
+
 std::string GearsSettings::GetGearNameInfo(const std::string& gearId) const
 {
     return Find(gearId) ? TermText(gearId + "_NAME") : UnknownText;

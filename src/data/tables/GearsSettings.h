@@ -46,6 +46,8 @@ struct GearsSettings {
     std::string GetGearIcon(const std::string& gearId) const;
     GearType GetGearTypeByGearId(const std::string& gearId) const;
     RarityType GetRarityType(const std::string& gearId) const;
+    /// The same piece one rarity higher; empty when there is none.
+    std::string GetReforgedGearId(const std::string& gearId) const;
     std::string GetGearNameInfo(const std::string& gearId) const;
     std::string GetGearIndicatorInfo(const std::string& gearId) const;
     std::string GetGearDescriptionInfo(const std::string& gearId) const;

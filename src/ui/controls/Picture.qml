@@ -7,6 +7,8 @@ WidgetItem {
     id: root
 
     property string key: ""
+    // Black and white; only for a `key`.
+    property bool grey: false
     property alias fillMode: image.fillMode
     property alias mirror: image.mirror
     property alias smooth: image.smooth
@@ -22,7 +24,10 @@ WidgetItem {
         readonly property int pixels: Math.ceil(Math.max(root.width, root.height) * Theme.pixelScale / 32) * 32
 
         anchors.fill: parent
-        source: pixels <= 0 ? "" : root.key !== "" || !imageWidget ? Pictures.url(root.key) : imageWidget.source
+        source: pixels <= 0 ? ""
+            : root.grey ? "image://grey/" + root.key
+            : root.key !== "" || !imageWidget ? Pictures.url(root.key)
+            : imageWidget.source
         sourceSize.width: pixels
         sourceSize.height: pixels
         fillMode: Image.PreserveAspectFit

@@ -3,6 +3,7 @@
 #include "engine/Input.h"
 #include "engine/Translator.h"
 #include "ui/UIManager.h"
+#include "ui/window/GreyPictureProvider.h"
 
 #include <QKeyEvent>
 #include <QQmlEngine>
@@ -19,6 +20,7 @@ GameWindow::GameWindow(UIManager& ui, const QUrl& scene, QVariantMap sceneProper
     resize(1280, 720);
     setResizeMode(SizeRootObjectToView);
     engine()->addImportPath("qrc:/");
+    engine()->addImageProvider("grey", new GreyPictureProvider);
 
     sceneProperties["manager"] = QVariant::fromValue(&ui);
     sceneProperties["input"] = QVariant::fromValue(&Input::Current());

@@ -1,8 +1,12 @@
 #include "tests/support/journey/Journey.h"
 
+#include "core/GameManager.h"
 #include "core/save/GameData.h"
 #include "engine/MainThread.h"
 #include "engine/Time.h"
+#include "net/ServerManager.h"
+#include "screens/library/Belongings.h"
+#include "screens/shared/player/OwnedFighters.h"
 #include "ui/window/GameWindow.h"
 
 #include <QCoreApplication>
@@ -66,6 +70,7 @@ void Journey::LaunchToMenu()
     if (UIManager::IsPopupShow(EPopupType::WhatsNewPopup))
         Play().Tap("okBtn").Wait(0.5f);
     UIManager::HideAllPopups();
+    GameManager::Instance()->SetHasStarterPack(false);
     UIManager::HidePanel(EPanelType::Banner);
     Play().Wait(0.5f);
 }
@@ -112,6 +117,36 @@ void Journey::Require(const std::string& what, const std::function<bool()>& cond
     Play().Screenshot("waited-in-vain");
     throw std::runtime_error(
         fmt::format("Waited in vain for {}. On screen: {}", what, fmt::join(Play().Controls(), ", ")));
+}
+
+void Journey::Refresh()
+{
+    ServerManager::Instance()->RefreshUserData();
+    Play().Wait(1);
+}
+
+void Journey::ExpectClientAgreesWithServer()
+{
+    const Account account = sandbox.Accounts().Get(UserId());
+    UserProfileObject& profile = *ServerManager::Instance()->UserProfile();
+    EXPECT_EQ(Belongings::Coins(), account.Coins);
+    EXPECT_EQ(profile.Consumables().PlayerFragments().GetFragments(), account.Fragments);
+
+    const FightersData<> fighters = OwnedFighters();
+    ASSERT_EQ(fighters.Fighters.size(), account.Heroes.size());
+    for (const auto& [id, hero] : account.Heroes) {
+        ASSERT_TRUE(fighters[id]) << id;
+        EXPECT_EQ(profile.Upgrades().GetFighterUpgrade(id).Level, hero.Level) << id;
+        for (const auto& [slot, worn] : fighters[id]->Gear.GearSlots)
+            EXPECT_EQ(worn.GearId, hero.Gear.contains(slot) ? hero.Gear.at(slot) : "") << id;
+    }
+
+    std::map<std::string, int> gear;
+    for (const GearItemData& piece : Belongings::Gear()) {
+        gear[piece.Id] = piece.Count;
+        EXPECT_EQ(piece.Used, account.UsedGear(piece.Id)) << piece.Id;
+    }
+    EXPECT_EQ(gear, account.Gear);
 }
 
 void Journey::Step()

@@ -38,6 +38,11 @@ protected:
     void WaitUntilIdle(float patienceSeconds = 60);
     void Require(const std::string& what, const std::function<bool()>& condition, float patienceSeconds = 20);
 
+    /// Lets the client fetch its account anew, as it does at login.
+    void Refresh();
+    /// Compares coins, fragments, heroes with their levels and gear, and the gear library.
+    void ExpectClientAgreesWithServer();
+
     /// Lets one frame pass for the client and the sandbox.
     void Step();
     /// Runs before each frame, for a journey that shares its clock with another process.

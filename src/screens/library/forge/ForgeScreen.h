@@ -1,0 +1,62 @@
+#pragma once
+
+#include "screens/library/SheetRoot.h"
+#include "screens/shared/gear/GearSlot.h"
+#include "screens/shared/player/PlayerLabels.h"
+#include "ui/common/SimpleButton.h"
+#include "ui/views/ScreenBase.h"
+
+namespace Skarn {
+
+/// The pieces of which the player has enough to reforge.
+class ForgeGearRoot : public SheetRoot {
+    Q_OBJECT
+    QML_ELEMENT
+    SKARN_LIST(GearItem, pieces)
+
+public:
+    /// Lists them by kind.
+    void Open(std::vector<GearItemData> candidates);
+
+    Event<const GearItemData&> GearSelected;
+};
+
+/// Turns three equal pieces into one of the next rarity.
+class ForgeScreen : public ScreenBase {
+    Q_OBJECT
+    QML_ELEMENT
+    SKARN_WIDGET(ForgeGearSlot, gearSlot1)
+    SKARN_WIDGET(ForgeGearSlot, gearSlot2)
+    SKARN_WIDGET(ForgeGearSlot, gearSlot3)
+    SKARN_WIDGET(ForgeGearSlot, gearSlotResult)
+    SKARN_WIDGET(CoinCounter, currencyCounter)
+    SKARN_WIDGET(DefaultCounter, reforgeCurrencyCounter)
+    SKARN_WIDGET(SimpleButton, reforgeButton)
+    SKARN_WIDGET(Image, anvil)
+    SKARN_WIDGET(VisualEffect, reforgeVfxObject)
+    SKARN_WIDGET(Button, infoButton)
+    SKARN_WIDGET(Button, exitButton)
+    SKARN_CHILD(ForgeGearRoot, forgeGearRoot)
+
+public:
+    static constexpr float ReforgeDuration = 2;
+
+    ForgeScreen();
+
+    void OnBackButtonClick() override;
+
+private:
+    void OnShow() override;
+    void OnHide() override;
+
+    std::array<ForgeGearSlot*, 3> InputSlots() { return {&gearSlot1, &gearSlot2, &gearSlot3}; }
+    void OpenPicker();
+    void OnGearSelected(const GearItemData& piece);
+    void ClearGearSlots();
+    void OnReforgeBtnClick();
+    Routine PlayReforge();
+
+    RoutineHandle m_reforge;
+};
+
+} // namespace Skarn

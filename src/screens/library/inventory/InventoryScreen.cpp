@@ -1,0 +1,83 @@
+#include "screens/library/inventory/InventoryScreen.h"
+
+#include "core/save/GameData.h"
+#include "data/tables/SkarnSettings.h"
+#include "screens/library/Belongings.h"
+#include "screens/library/hero/GearRoots.h"
+#include "screens/shared/gear/GearInfoPopUp.h"
+#include "ui/UIManager.h"
+
+namespace Skarn {
+
+constexpr std::array TabTypes{GearType::Weapon, GearType::Armor, GearType::Talisman, GearType::Boost};
+
+InventoryScreen::InventoryScreen()
+{
+    for (const GearType gearType : TabTypes) {
+        CustomPanelButton& tab = panelButtons.Add();
+        tab.SetName(EnumHelpers::ToString(gearType));
+        tab.title.SetTerm(GearTypeTerm(gearType));
+        tab.icon.SetPicture(SkarnSettings::Instance()->GearsSettings().GetGearIcon(gearType));
+        tab.OnClick.Add(this, [this, gearType] {
+            PlaySfx(ESfxType::Click);
+            SetContentTo(gearType);
+        });
+    }
+    forgeButton.OnClick.Add(this, [] {
+        UIManager::ShowScreen(EScreenType::ForgeScreen);
+        PlaySfx(ESfxType::Click);
+    });
+    infoButton.OnClick.Add(this, [] {
+        PlaySfx(ESfxType::Click);
+        UIManager::Instance()->TutorialShow(ETutorialScreenType::Equip);
+    });
+    exitButton.OnClick.Add(this, &InventoryScreen::OnBackButtonClick);
+}
+
+void InventoryScreen::OnBackButtonClick()
+{
+    PlaySfx(ESfxType::ClickBack);
+    GoBack();
+}
+
+void InventoryScreen::OnShow()
+{
+    SetContentTo(TabTypes.front());
+    UIManager::Instance()->TryTutorialShow(ETutorialScreenType::Equip);
+}
+
+void InventoryScreen::SetContentTo(GearType gearType)
+{
+    for (int i = 0; i < panelButtons.Count(); ++i)
+        panelButtons.At(i).SetSelected(TabTypes[i] == gearType);
+    inventoryContent.Clear();
+    inventoryContent.ScrollTo(0);
+
+    std::vector<GearItemData> owned = Belongings::Gear();
+    std::erase_if(owned, [gearType](const GearItemData& piece) { return piece.GearType != gearType; });
+    const auto spent = std::ranges::stable_partition(owned, [](const GearItemData& piece) { return piece.Available() > 0; });
+    std::ranges::stable_sort(owned.begin(), spent.begin(), std::greater(), &GearItemData::RarityType);
+
+    for (const GearItemData& piece : std::ranges::subrange(owned.begin(), spent.begin()))
+        CreateItem(piece);
+    for (const std::string& gearId : SkarnSettings::Instance()->GearsSettings().GearIds()) {
+        const GearItemData piece = GearItemData::Of(gearId);
+        if (piece.GearType == gearType && std::ranges::find(owned, gearId, &GearItemData::Id) == owned.end())
+            CreateItem(piece).DisableItem();
+    }
+    for (const GearItemData& piece : spent)
+        CreateItem(piece).DisableItem();
+}
+
+GearItem& InventoryScreen::CreateItem(const GearItemData& piece)
+{
+    GearItem& tile = inventoryContent.Add();
+    tile.Init(piece);
+    tile.ToggleNewObject(std::erase(GameData::Instance()->NewGearIds(), piece.Id) > 0);
+    tile.SetItemCount(piece.Available());
+    tile.HandleDisabledFrame();
+    tile.SetOnClickAction([piece] { GearInfoPopUp::Open(piece); });
+    return tile;
+}
+
+} // namespace Skarn

@@ -1,0 +1,125 @@
+#include "core/GameManager.h"
+#include "engine/Translator.h"
+#include "screens/library/collection/LibraryScreen.h"
+#include "screens/library/inventory/InventoryScreen.h"
+#include "tests/support/journey/Journey.h"
+
+namespace Skarn {
+namespace {
+
+class LibraryJourney : public Journey {
+protected:
+    /// Gives the account something to work with, and lets the client hear of it.
+    void EnterLibrary()
+    {
+        LaunchToMenu();
+        sandbox.Grant("weapon_02_rare", 4);
+        sandbox.Grant("valkyrie_05", 1);
+        Refresh();
+        Play().Tap("libraryButton");
+        WaitFor(EScreenType::LibraryScreen);
+    }
+
+    void Confirm(const std::string& first) { Play().Tap(first).Tap("applyButton").Tap("applyButton").Wait(0.5f); }
+    Account ServerAccount() { return sandbox.Accounts().Get(UserId()); }
+
+    static CharacterInfoPanel& Page()
+    {
+        return dynamic_cast<LibraryScreen&>(*UIManager::GetScreen(EScreenType::LibraryScreen)).characterInfoPanel;
+    }
+};
+
+TEST_F(LibraryJourney, AHeroIsLevelledEquippedAndStrippedThroughItsPage)
+{
+    EnterLibrary();
+    Play().Screenshot("library").Tap("chev_01").Wait(1).Screenshot("hero");
+    const std::string firstHealth = Page().stats.health.GetValue();
+    const QQuaternion firstTurn = Page().charView.ModelRoot().LocalRotation();
+    Play().Drag({330, 350}, {390, 350});
+    EXPECT_NE(Page().charView.ModelRoot().LocalRotation(), firstTurn);
+
+    Play().Tap("levelUpButton").Wait(0.4f).Screenshot("hero-level-up").TryTap("levelUpButton");
+    Play().Wait(2);
+    EXPECT_EQ(ServerAccount().Heroes.at("chev_01").Level, 2) << "a second tap so soon is ignored";
+    EXPECT_NE(Page().stats.health.GetValue(), firstHealth);
+
+    const std::string bareDamage = Page().stats.damage.GetValue();
+    Play().Tap("weapon/button").Wait(0.1f).Screenshot("gear-list").Tap("weapon_02_rare/button").Screenshot("gear-fit");
+    Play().Tap("applyButton").Screenshot("gear-confirm").Tap("applyButton").Wait(1).Screenshot("hero-equipped");
+    EXPECT_EQ(ServerAccount().Heroes.at("chev_01").Gear.at(0), "weapon_02_rare");
+    EXPECT_NE(Page().stats.damage.GetValue(), bareDamage);
+    ExpectClientAgreesWithServer();
+
+    const int coins = ServerAccount().Coins;
+    Confirm("weapon/button");
+    EXPECT_EQ(ServerAccount().Coins, coins - 150);
+    EXPECT_EQ(Page().stats.damage.GetValue(), bareDamage);
+    ExpectClientAgreesWithServer();
+
+    Play().Tap("armor/button").PressBack().PressBack().Tap("valkyrie_05").Wait(2).Tap("btnLegendaryView").Wait(1);
+    Play().Screenshot("hero-legendary").Tap("levelTipButton").Screenshot("hero-cap").PressBack().PressBack();
+    Play().Tap("holdersBtn").Wait(0.1f).Screenshot("holders").Tap("mage_03").Wait(1).Screenshot("hero-locked");
+    EXPECT_FALSE(Play().TryTap("levelUpButton"));
+    Play().PressBack().PressBack().PressBack();
+    WaitFor(EScreenType::MainMenuScreen);
+}
+
+TEST_F(LibraryJourney, AReforgeThatIsRefusedOrCutChangesNothingAndALaterOneSucceeds)
+{
+    EnterLibrary();
+    Play().Tap("equipmentButton").Wait(0.3f).Screenshot("inventory");
+    const auto& inventory = dynamic_cast<InventoryScreen&>(*UIManager::GetScreen(EScreenType::InventoryScreen));
+    EXPECT_EQ(inventory.inventoryContent.At(0).GearItemData().Id, "weapon_02_rare");
+    EXPECT_TRUE(inventory.inventoryContent.At(0).iconNewObject.Active());
+    Play().Tap("Armor").Tap("Weapon");
+    EXPECT_FALSE(inventory.inventoryContent.At(0).iconNewObject.Active());
+
+    Play().Tap("forgeButton").Wait(0.3f).Screenshot("forge-empty").Tap("gearSlot2/button").Screenshot("forge-picker");
+    Play().Tap("weapon_02_rare/button").Screenshot("forge-filled");
+
+    sandbox.Faults().DropNextRequest(EMessageType::ReforgeGear);
+    Play().Tap("reforgeButton");
+    WaitUntilIdle();
+    Play().Wait(5);
+    sandbox.Accounts().Edit(UserId(), [](Account& account) { account.Coins = 999; });
+    Play().Tap("reforgeButton").Wait(3);
+    EXPECT_EQ(ServerAccount().Gear.at("weapon_02_rare"), 4);
+    EXPECT_FALSE(UIManager::IsPopupShow());
+    ExpectClientAgreesWithServer();
+
+    sandbox.Grant("coins", 1);
+    Play().Tap("reforgeButton").Wait(0.7f).Screenshot("forge-working").PressBack().Wait(2);
+    EXPECT_TRUE(Play().Reads(Translate("PUP_FORGE_NEW_OBJECT")));
+    EXPECT_EQ(UIManager::TopScreenType(), EScreenType::ForgeScreen);
+    EXPECT_EQ(ServerAccount().Gear.at("weapon_02_rare"), 1);
+    EXPECT_EQ(ServerAccount().Gear.at("weapon_02_epic"), 1);
+    EXPECT_EQ(ServerAccount().Coins, 0);
+    ExpectClientAgreesWithServer();
+}
+
+TEST_F(LibraryJourney, TheRefreshButtonWaitsFiveMinutesAndRedrawsTheCollection)
+{
+    EnterLibrary();
+    EXPECT_TRUE(Play().Reads("5/79"));
+    EXPECT_FALSE(Play().TryTap("refreshButton"));
+    sandbox.Grant("mage_03", 1);
+    Play().Wait(302).Tap("refreshButton").Wait(1);
+    EXPECT_TRUE(Play().Reads("6/79"));
+    EXPECT_FALSE(Play().TryTap("refreshButton"));
+}
+
+TEST_F(LibraryJourney, TheBannerAndTheStarterKitLeadIntoTheLibrary)
+{
+    LaunchToMenu();
+    UIManager::ShowPanel(EPanelType::Banner);
+    Play().Wait(0.3f).Screenshot("banner").Tap("showButton");
+    WaitFor(EScreenType::LibraryScreen);
+
+    GameManager::Instance()->SetHasStarterPack(true);
+    Require("the starter kit", [&] { return UIManager::IsPopupShow() || (Play().PressBack().Wait(0.3f), false); });
+    Play().Screenshot("starter-kit").Tap("viewButton");
+    WaitFor(EScreenType::InventoryScreen);
+}
+
+} // namespace
+} // namespace Skarn
