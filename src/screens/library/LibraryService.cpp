@@ -103,8 +103,8 @@ void LibraryService::onServiceManagerNewMessage(const IncomingMessageData& messa
         return;
 
     const Request request = *std::exchange(m_pending, std::nullopt);
-    const bool isSuccess = isRefresh
-        || DictionaryHelpers::GetIntValue(message.Data, JSONFields::RESPONSE_CODE, 0) == request.successCode;
+    const bool isSuccess =
+        isRefresh || DictionaryHelpers::GetIntValue(message.Data, JSONFields::RESPONSE_CODE, 0) == request.successCode;
     StopAllRoutines();
     UIManager::HideWaitingScreen();
     if (isSuccess)

@@ -14,7 +14,8 @@ void RegisterLibraryViews(UIManager& ui)
     ui.AddScreen<LibraryScreen>(EScreenType::LibraryScreen);
     ui.AddScreen<InventoryScreen>(EScreenType::InventoryScreen);
     ui.AddScreen<ForgeScreen>(EScreenType::ForgeScreen);
-    ui.AddPanel<BannersPanel>(EPanelType::Banner, BannerItem::ReadAll(Assets::ContentFolder() / "tables" / "banners.json"));
+    ui.AddPanel<BannersPanel>(
+        EPanelType::Banner, BannerItem::ReadAll(Assets::ContentFolder() / "tables" / "banners.json"));
 }
 
 } // namespace Skarn

@@ -34,7 +34,7 @@ ScrollPane {
                 Row {
                     spacing: Theme.gap
 
-                    Picture { width: 52; height: 52; visible: group.item.emblem.source.toString() !== ""; widget: group.item.emblem }
+                    Picture { width: 52; height: 52; widget: group.item.emblem }
                     TitleText { height: 52; widget: group.item.title; size: 32 }
                     BodyText { height: 52; widget: group.item.countText; color: Theme.textDim }
                 }

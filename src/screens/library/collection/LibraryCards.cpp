@@ -29,7 +29,8 @@ void CardGrid::Init(const std::set<std::string>& unlockFighterIds)
 {
     for (LibraryCardButton* card : cards.Items())
         card->Init(unlockFighterIds);
-    countText.SetText(Format("{0}/{1}", std::ranges::count_if(cards.Items(), &LibraryCardButton::Unlocked), cards.Count()));
+    countText.SetText(
+        Format("{0}/{1}", std::ranges::count_if(cards.Items(), &LibraryCardButton::Unlocked), cards.Count()));
 }
 
 } // namespace Skarn

@@ -18,8 +18,11 @@ LibraryScreen::LibraryScreen()
     std::vector<CharacterModelInfo> heroes = SkarnSettings::Instance()->CharactersSettings().characters;
     std::erase_if(heroes, [](const CharacterModelInfo& hero) { return !hero.isCollectible; });
     std::ranges::sort(heroes, {}, &CharacterModelInfo::cardNumber);
-    for (const int season : {1, 2})
-        cardGrids.Add().title.SetNumber(season);
+    for (const int season : {1, 2}) {
+        CardGrid& grid = cardGrids.Add();
+        grid.title.SetNumber(season);
+        grid.emblem.SetPicture("icons/book");
+    }
     for (const CharacterModelInfo& hero : heroes) {
         AddCard(cardGrids.At(hero.cardNumber < FirstCardOfSecondSeason ? 0 : 1), hero);
         AddCard(HolderOf(hero.caste), hero);

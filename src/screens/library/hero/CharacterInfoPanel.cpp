@@ -41,7 +41,8 @@ CharacterInfoPanel::CharacterInfoPanel()
     root.SetActive(false);
     levelUpButton.OnClick.Add(this, &CharacterInfoPanel::OnLevelUpBtnClick);
     levelTipButton.OnClick.Add(this, &CharacterInfoPanel::OnLevelTipBtnClick);
-    for (const auto& [button, sheet] : {std::pair(&aboutHeroButton, &aboutHeroRoot), {&aboutSkillButton, &aboutSkillRoot}}) {
+    for (const auto& [button, sheet] :
+        {std::pair(&aboutHeroButton, &aboutHeroRoot), {&aboutSkillButton, &aboutSkillRoot}}) {
         button->OnClick.Add(this, [sheet = sheet] {
             PlaySfx(ESfxType::Click);
             sheet->Show();
@@ -121,8 +122,8 @@ void CharacterInfoPanel::UpdateInfo(bool withEffects)
 
     levelText.SetText(Format("{0} {1}/", ScriptLocalization::PUP_HERO_INFO_LEVEL(), level));
     levelCapText.SetText(std::to_string(Upgrades().FighterSoftCup(m_charId)));
-    fragmentCounter.SetValue(
-        CurrentPlayer::Profile()->Consumables().PlayerFragments().Get(Characters().GetFragmentsTypeByClassId(m_charId)));
+    fragmentCounter.SetValue(CurrentPlayer::Profile()->Consumables().PlayerFragments().Get(
+        Characters().GetFragmentsTypeByClassId(m_charId)));
     stats.Show(data, withEffects);
     skillText.SetText(FillSkillText(DeEscape(Characters().GetCharacterSkillInfo(m_charId)), data.SkillInfo));
     UpdateLevelUpButton();

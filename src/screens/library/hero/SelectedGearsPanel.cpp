@@ -22,8 +22,9 @@ void SelectedGearsPanel::Init(const std::string& charId)
         slot.Init(data);
         if (!worn.GearId.empty())
             slot.SetGearItemData(GearItemData::Of(worn.GearId));
-        slot.SetOnClickAction(
-            [this, data](bool isBusy) { isBusy ? OfferTakeOff(data, GearItemData::Of(data.GearId)) : OfferPieces(data); });
+        slot.SetOnClickAction([this, data](bool isBusy) {
+            isBusy ? OfferTakeOff(data, GearItemData::Of(data.GearId)) : OfferPieces(data);
+        });
     }
 }
 

@@ -55,7 +55,8 @@ void InventoryScreen::SetContentTo(GearType gearType)
 
     std::vector<GearItemData> owned = Belongings::Gear();
     std::erase_if(owned, [gearType](const GearItemData& piece) { return piece.GearType != gearType; });
-    const auto spent = std::ranges::stable_partition(owned, [](const GearItemData& piece) { return piece.Available() > 0; });
+    const auto spent =
+        std::ranges::stable_partition(owned, [](const GearItemData& piece) { return piece.Available() > 0; });
     std::ranges::stable_sort(owned.begin(), spent.begin(), std::greater(), &GearItemData::RarityType);
 
     for (const GearItemData& piece : std::ranges::subrange(owned.begin(), spent.begin()))
