@@ -73,7 +73,6 @@ Item {
 
         GearGrid {
             Layout.fillWidth: true
-            implicitHeight: Math.min(contentHeight, 3 * cellHeight)
             widget: root.view.forgeGearRoot.pieces
         }
     }

@@ -18,7 +18,6 @@ Item {
 
         GearGrid {
             Layout.fillWidth: true
-            implicitHeight: Math.min(contentHeight, 3 * cellHeight)
             visible: count > 0
             widget: root.gear.libraryGearRoot.pieces
         }
