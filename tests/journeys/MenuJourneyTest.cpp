@@ -147,6 +147,46 @@ TEST_F(MenuJourney, SettingsOutlastARestartAndRatingsLeadToTheRightPage)
     EXPECT_TRUE(Platform::Current().IsQuitting());
 }
 
+TEST_F(MenuJourney, TheChosenLanguageAppliesAtOnceAndOutlastsARestart)
+{
+    LaunchToMenu();
+    const std::string firstTitle = Translate("PUP_SETTINGS_TITLE");
+    const bool isUkrainian = GameData::Instance()->Language() == ELanguage::Ukr;
+    Play().Tap("settingsButton").Tap("mainLangButton").Wait(0.5f).Screenshot("settings-languages");
+    Play().Tap(isUkrainian ? "language_ru" : "language_uk").Wait(0.3f);
+    const std::string title = Translate("PUP_SETTINGS_TITLE");
+    EXPECT_NE(title, firstTitle);
+    EXPECT_TRUE(Play().Reads(title));
+
+    LaunchToMenu();
+    EXPECT_TRUE(Play().Tap("settingsButton").Wait(0.3f).Reads(title));
+}
+
+TEST_F(MenuJourney, TheDailyBonusComesBackAtMidnightWithoutAnError)
+{
+    using namespace std::chrono_literals;
+    LaunchToMenu();
+    StartLevel();
+    PickTeam();
+    FightToResult();
+    CollectRewards();
+    Quit();
+
+    const auto now = options.engine.calendarStart.value();
+    const auto evening = std::chrono::ceil<std::chrono::days>(now) - 30s;
+    sandbox.Advance(std::chrono::duration<double>(evening - now).count());
+    options.engine.calendarStart = evening;
+    LaunchToMenu();
+    Play().Tap("dailyBonusInactiveObject");
+    WaitFor(EPopupType::DailyBonusInactivePopup);
+    EXPECT_TRUE(Play().Reads("00:00:"));
+
+    Require(
+        "the next bonus", [this] { return Play().Sees("dailyBonusActiveObject"); }, 35);
+    Play().Wait(1);
+    EXPECT_FALSE(UIManager::IsPopupShow());
+}
+
 TEST_F(MenuJourney, WithTheCameraRefusedTheArSwitchStaysOffAndTheCampaignOpens)
 {
     options.platform.camera = "denied";

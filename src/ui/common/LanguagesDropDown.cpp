@@ -49,7 +49,6 @@ LanguagesDropDown::LanguagesDropDown(QObject* parent, const char* name)
         button.OnClick.Add(this, [this, &button] { Choose(button.Language()); });
     }
     ForceHide();
-    InitButtons();
 }
 
 void LanguagesDropDown::ForceHide()
@@ -58,6 +57,8 @@ void LanguagesDropDown::ForceHide()
     for (LanguageDropDownButton* button : languageButtons.Items())
         button->Hide();
     m_isShow = false;
+    // The language may have been set from elsewhere since the buttons were filled.
+    InitButtons();
 }
 
 void LanguagesDropDown::InitButtons()
@@ -107,9 +108,8 @@ void LanguagesDropDown::Choose(ELanguage language)
 {
     PlaySfx(ESfxType::Click);
     Translator::Current().SetLanguage(CodeOfLanguage(language).value());
-    ForceHide();
     GameData::Instance()->SetLanguage(language);
-    InitButtons();
+    ForceHide();
 }
 
 } // namespace Skarn

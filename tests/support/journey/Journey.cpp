@@ -50,9 +50,12 @@ Journey::Journey()
 void Journey::Launch()
 {
     Quit();
+    const bool isFirstLaunch = !std::exchange(m_hasLaunched, true);
     m_client = std::make_unique<Application>(options);
     m_player = std::make_unique<Player>(m_client->Window(), [this] { Step(); });
-    ApplyChosenLanguage();
+    // Later launches must find the language in the save data.
+    if (isFirstLaunch)
+        ApplyChosenLanguage();
 }
 
 void Journey::LaunchToMenu()

@@ -58,6 +58,7 @@ private:
     bool IsQuiet() const;
     void AwaitQuiet();
 
+    bool m_hasLaunched = false;
     bool m_isStalled = false;
     std::unique_ptr<Application> m_client;
     std::unique_ptr<Player> m_player;

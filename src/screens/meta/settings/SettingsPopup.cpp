@@ -85,7 +85,8 @@ void SettingsPopup::OnArModeValueChanged(bool isOn)
         Permissions::Instance()->CameraPermissionCheck(
             Guard([this](bool granted) { OnCamCheckedBeforeArMode(granted); }));
     };
-    UIManager::ShowOneButtonPopup(ScriptLocalization::PUP_NO_CAMERA_PERMISSION(), Guard(askForCamera), "Ok");
+    UIManager::ShowOneButtonPopup(
+        ScriptLocalization::PUP_NO_CAMERA_PERMISSION(), Guard(askForCamera), ScriptLocalization::PUP_BTN_OK());
 }
 
 void SettingsPopup::OnCamCheckedBeforeArMode(bool granted)
