@@ -99,9 +99,10 @@ void ScrollIntoView(const QQuickItem& item)
 
 Player::Player(QQuickWindow& window, std::function<void()> step)
     : m_window(window)
+    , m_frameSkipper(new FrameSkipper(&window))
     , m_step(std::move(step))
 {
-    window.installEventFilter(new FrameSkipper(&window));
+    window.installEventFilter(m_frameSkipper);
     window.setFlag(Qt::WindowDoesNotAcceptFocus);
     window.create();
 }
@@ -249,16 +250,33 @@ std::vector<std::string> Player::Controls() const
     return paths;
 }
 
+Player& Player::Draw()
+{
+    Expose();
+    QCoreApplication::processEvents();
+    QEvent request(QEvent::UpdateRequest);
+    m_window.update();
+    m_window.removeEventFilter(m_frameSkipper);
+    QCoreApplication::sendEvent(&m_window, &request);
+    m_window.installEventFilter(m_frameSkipper);
+    return *this;
+}
+
+void Player::Expose()
+{
+    if (m_window.isExposed())
+        return;
+    m_window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_window, 30'000));
+}
+
 Player& Player::Screenshot(const std::string& name)
 {
     const QString folder = qEnvironmentVariable("SKARN_SCREENSHOTS");
     if (folder.isEmpty())
         return *this;
 
-    if (!m_window.isVisible()) {
-        m_window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_window, 30'000));
-    }
+    Expose();
     // Decorative animations run on the wall clock, and a 3D view needs a frame to take in what is new.
     m_window.grabWindow();
     QTest::qWait(200);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class QObject;
 class QQuickItem;
 class QQuickWindow;
 
@@ -40,6 +41,8 @@ public:
     /// The full paths of the visible, enabled controls; some may be covered.
     std::vector<std::string> Controls() const;
 
+    /// Draws one frame on the screen, and returns when it is there.
+    Player& Draw();
     /// Draws the window. With SKARN_SCREENSHOTS set to a folder, saves it there as `name`.png; otherwise does nothing.
     Player& Screenshot(const std::string& name);
 
@@ -48,7 +51,10 @@ private:
     bool TryTap(QQuickItem& control);
     bool ScrollListTo(const std::string& path);
 
+    void Expose();
+
     QQuickWindow& m_window;
+    QObject* m_frameSkipper;
     std::function<void()> m_step;
 };
 
