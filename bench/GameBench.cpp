@@ -116,11 +116,10 @@ TEST_F(GameBench, Tour)
     options.platform.camera = Assets::ShareFolder() / "print" / "tables" / "front_chev_01.png";
     LaunchToMenu();
     for (const char* control : {"settingsButton", "SettingsPopup/exitButton", "profilePanel/button", "rankButton",
-             "PlayerRankPopup/exitButton", "backButton", "libraryButton", "holdersBtn", "valkyrie_05",
-             "exitButton", "equipmentButton", "forgeButton", "ForgeScreen/exitButton",
-             "InventoryScreen/exitButton", "LibraryScreen/exitButton", "scanButton", "ScanHUD/exitButton",
-             "firstButton", "playButton", "duelModeBtn", "FriendsListScreen/exitButton", "campaignModeBtn",
-             "level1/playButton"}) {
+             "PlayerRankPopup/exitButton", "backButton", "libraryButton", "holdersBtn", "valkyrie_05", "exitButton",
+             "equipmentButton", "forgeButton", "ForgeScreen/exitButton", "InventoryScreen/exitButton",
+             "LibraryScreen/exitButton", "scanButton", "ScanHUD/exitButton", "firstButton", "playButton", "duelModeBtn",
+             "FriendsListScreen/exitButton", "campaignModeBtn", "level1/playButton"}) {
         Play().Tap(control).Wait(1).Draw();
     }
     PickTeam({"chev_01"});

@@ -22,8 +22,8 @@ int main(int argc, char** argv)
     QObject::connect(&application.Window(), &QQuickWindow::frameSwapped, &qt, [framesReady = 0]() mutable {
         // The camera is started behind the waiting screen a moment after the menu appears.
         const auto* menu = dynamic_cast<MainMenuScreen*>(UIManager::GetScreen(EScreenType::MainMenuScreen));
-        const bool isReady = menu && menu->playButton.Interactable() && !UIManager::IsWaitingScreenShow()
-            && ArManager::IsRunning();
+        const bool isReady =
+            menu && menu->playButton.Interactable() && !UIManager::IsWaitingScreenShow() && ArManager::IsRunning();
         if (isReady && ++framesReady > 1)
             std::quick_exit(0);
     });

@@ -68,7 +68,8 @@ void ArEngine::FinishInitialization()
 {
     const EArInitError error = IsInitialized() ? EArInitError::None : CheckDevice();
     if (error == EArInitError::None && !m_tracker) {
-        m_tracker.emplace(LoadersOf(m_world.Pictures()));
+        // An empty feed shows no card, so learning them would be seconds of work for nothing.
+        m_tracker.emplace(Device().Name().empty() ? std::vector<TargetLoader>() : LoadersOf(m_world.Pictures()));
         OnStarted.Raise();
     }
     OnInitialized.Raise(error);

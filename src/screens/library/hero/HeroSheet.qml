@@ -16,11 +16,10 @@ ThemedPanel {
         property string icon: ""
         property string text: ""
 
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
+        Layout.preferredWidth: 190
 
-        BodyText { x: 10; width: parent.width - 10; text: stat.text; size: Theme.sizeSmall; color: Theme.textDim }
-        StatChip { width: parent.width; widget: stat.counter; icon: stat.icon }
+        BodyText { x: 10; width: 180; text: stat.text; size: Theme.sizeSmall; color: Theme.textDim }
+        StatChip { width: 190; widget: stat.counter; icon: stat.icon }
     }
 
     component Story: Pressable {
