@@ -97,6 +97,31 @@ TEST_F(LibraryJourney, AReforgeThatIsRefusedOrCutChangesNothingAndALaterOneSucce
     ExpectClientAgreesWithServer();
 }
 
+TEST_F(LibraryJourney, TheForgeRecoversFromSilenceAndFromALostAnswer)
+{
+    EnterLibrary();
+    Play().Tap("equipmentButton").Tap("forgeButton").Tap("gearSlot1/button").Tap("weapon_02_rare/button");
+    sandbox.Faults().IgnoreNextRequest(EMessageType::ReforgeGear);
+    Play().Tap("reforgeButton").Wait(1).PressBack();
+    WaitUntilIdle();
+    Play().Wait(5);
+    ASSERT_EQ(UIManager::TopScreenType(), EScreenType::ForgeScreen);
+
+    // The request arrives, and the connection is cut in place of its answer.
+    sandbox.Faults().CutConnectionAt(2);
+    Play().Tap("reforgeButton");
+    WaitUntilIdle();
+    Play().Wait(5);
+    EXPECT_EQ(ServerAccount().Gear.at("weapon_02_rare"), 1);
+    ExpectClientAgreesWithServer();
+    EXPECT_FALSE(Play().TryTap("reforgeButton")) << "the spent pieces have left the slots";
+
+    Play().Tap("gearSlot1/button").Tap("weapon_01_common/button").Tap("reforgeButton").Wait(3).PressBack().Wait(0.3f);
+    EXPECT_EQ(ServerAccount().Gear.at("weapon_01_rare"), 1);
+    EXPECT_FALSE(UIManager::IsPopupShow());
+    EXPECT_EQ(UIManager::TopScreenType(), EScreenType::ForgeScreen);
+}
+
 TEST_F(LibraryJourney, TheRefreshButtonWaitsFiveMinutesAndRedrawsTheCollection)
 {
     EnterLibrary();
@@ -119,6 +144,13 @@ TEST_F(LibraryJourney, TheBannerAndTheStarterKitLeadIntoTheLibrary)
     Require("the starter kit", [&] { return UIManager::IsPopupShow() || (Play().PressBack().Wait(0.3f), false); });
     Play().Screenshot("starter-kit").Tap("viewButton");
     WaitFor(EScreenType::InventoryScreen);
+
+    Play().Tap("weapon_01_common/button").Wait(0.3f).PressBack().Wait(0.3f);
+    EXPECT_FALSE(UIManager::IsPopupShow());
+    EXPECT_EQ(UIManager::TopScreenType(), EScreenType::InventoryScreen);
+    Play().PressBack();
+    WaitFor(EScreenType::MainMenuScreen);
+    EXPECT_EQ(GameManager::Instance()->CurrentGameMode(), EGameMode::Unknow) << "or every duel is declined as busy";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/localization/ScriptLocalization.h"
 #include "data/tables/SkarnSettings.h"
+#include "net/service/ServiceManager.h"
 #include "screens/library/Belongings.h"
 #include "screens/library/LibraryService.h"
 #include "ui/UIManager.h"
@@ -73,14 +74,21 @@ ForgeScreen::ForgeScreen()
         UIManager::Instance()->TutorialShow(ETutorialScreenType::Forge);
         PlaySfx(ESfxType::Click);
     });
+    ServiceManager::onRefreshed.Add(this, [this](const FullServiceData&) {
+        if (IsShown())
+            Delay(0, [this] { RecheckSelection(); });
+    });
 }
 
 void ForgeScreen::OnBackButtonClick()
 {
-    if (m_reforge.IsRunning())
+    if (m_reforge.IsRunning() || UIManager::IsWaitingScreenShow())
         return;
     PlaySfx(ESfxType::ClickBack);
-    GoBack();
+    if (UIManager::IsOneButtonPopupShow())
+        UIManager::GetPopup(EPopupType::OneButtonPopup)->Close(PopupBase::EBtnClicked::Unknown);
+    else
+        GoBack();
 }
 
 void ForgeScreen::OnShow()
@@ -119,6 +127,18 @@ void ForgeScreen::OnGearSelected(const GearItemData& piece)
     reforgeCurrencyCounter.SetValue(price.value_or(0));
     reforgeCurrencyCounter.SetStyle(canPay ? "" : "lacking");
     reforgeButton.SetDisabled(!canPay);
+}
+
+void ForgeScreen::RecheckSelection()
+{
+    if (!gearSlot1.IsBusy() || m_reforge.IsRunning())
+        return;
+    const std::vector<GearItemData> candidates = GetAvailableGearItemDatas();
+    const auto piece = std::ranges::find(candidates, gearSlot1.GearItemData().Id, &GearItemData::Id);
+    if (piece == candidates.end())
+        ClearGearSlots();
+    else
+        OnGearSelected(*piece);
 }
 
 void ForgeScreen::ClearGearSlots()

@@ -52,6 +52,8 @@ private:
     std::array<ForgeGearSlot*, 3> InputSlots() { return {&gearSlot1, &gearSlot2, &gearSlot3}; }
     void OpenPicker();
     void OnGearSelected(const GearItemData& piece);
+    /// A refresh after a refusal or a lost answer may show that the pieces or the coins are gone.
+    void RecheckSelection();
     void ClearGearSlots();
     void OnReforgeBtnClick();
     Routine PlayReforge();

@@ -1,5 +1,6 @@
 #include "screens/library/inventory/InventoryScreen.h"
 
+#include "core/GameManager.h"
 #include "core/save/GameData.h"
 #include "data/tables/SkarnSettings.h"
 #include "screens/library/Belongings.h"
@@ -36,7 +37,14 @@ InventoryScreen::InventoryScreen()
 
 void InventoryScreen::OnBackButtonClick()
 {
+    if (UIManager::IsPopupShow(EPopupType::GearInfoPopup)) {
+        UIManager::HidePopup(EPopupType::GearInfoPopup);
+        return;
+    }
     PlaySfx(ESfxType::ClickBack);
+    // The starter kit leads here past the library screen, whose hiding otherwise ends the mode.
+    if (GameManager::Instance()->CurrentGameMode() == EGameMode::Library)
+        GameManager::Instance()->ExitBattle();
     GoBack();
 }
 
