@@ -8,6 +8,7 @@
 #include "sandbox/battle/BattleServices.h"
 #include "sandbox/cards/CardService.h"
 #include "sandbox/content/ContentService.h"
+#include "sandbox/database/DatabaseRoutes.h"
 #include "sandbox/service/AccountRequests.h"
 #include "sandbox/service/GearRequests.h"
 #include "sandbox/service/ServiceRoom.h"
@@ -38,6 +39,7 @@ Sandbox::~Sandbox() = default;
 /// Everything that the sandbox offers is plugged in here: HTTP routes, service requests and room types.
 void Sandbox::AddServices()
 {
+    AddDatabaseRoutes(Http(), m_context.Database);
     AddAccountRequests(Service());
     AddGearRequests(Service());
     Rooms().Register(

@@ -26,7 +26,8 @@ QHttpServerResponse Update(SqlDatabase& database, const QHttpServerRequest& requ
         return Status::PayloadTooLarge;
     for (const auto& [key, value] : QUrlQuery(QString::fromUtf8(request.body())).queryItems(QUrl::FullyDecoded)) {
         if (!value.isEmpty())
-            database.Execute("INSERT OR IGNORE INTO CloudUsers VALUES (?, ?)", {key.toStdString(), value.toStdString()});
+            database.Execute(
+                "INSERT OR IGNORE INTO CloudUsers VALUES (?, ?)", {key.toStdString(), value.toStdString()});
     }
     return Status::Ok;
 }

@@ -51,7 +51,9 @@ int Unbind(ServiceRequest& request)
     if (!hero)
         return GRC_GET_FIGHTER_ERROR;
     const auto worn = hero->Gear.find(GetIntValue(request.Data, JSONFields::GEAR_SLOT, -1));
-    if (worn == hero->Gear.end() || worn->second != GetStringValue(request.Data, JSONFields::GEAR_ID))
+    // The debug panel names only the slot.
+    const std::string gearId = GetStringValue(request.Data, JSONFields::GEAR_ID);
+    if (worn == hero->Gear.end() || (!gearId.empty() && worn->second != gearId))
         return GRC_NO_BINDED_GEAR;
     const int cost = request.Context.Settings.RemoveCostOf(worn->second);
     if (request.Player.Coins < cost)

@@ -12,7 +12,8 @@ struct CloudLookup : PlatformTest {
     {
         platform->Device().uniqueId = deviceId;
         std::string answer;
-        CloudDatabaseManager::GetUserUid(userId, [&](const std::string& id) { answer = id; }, [&] { answer = "error"; });
+        CloudDatabaseManager::GetUserUid(
+            userId, [&](const std::string& id) { answer = id; }, [&] { answer = "error"; });
         EXPECT_TRUE(StepUntil([&] { return !answer.empty() && !Engine::Busy::IsAny(); }));
         return answer;
     }

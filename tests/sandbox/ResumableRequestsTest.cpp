@@ -54,7 +54,10 @@ protected:
         EXPECT_FALSE(Succeeds(Create()));
     }
 
-    static std::filesystem::path PathOf(const std::string& name) { return ApplicationHelpers::AssetBundlesFolder() / name; }
+    static std::filesystem::path PathOf(const std::string& name)
+    {
+        return ApplicationHelpers::AssetBundlesFolder() / name;
+    }
     static std::string Stored(const std::string& name = "heroes") { return Files::Read(PathOf(name)).value_or(""); }
     static std::string JoinedParts()
     {
@@ -70,7 +73,8 @@ protected:
     std::vector<qsizetype> starts;
 
 private:
-    struct : Tracked { } m_listener;
+    struct : Tracked {
+    } m_listener;
 };
 
 TEST_F(ResumableDownload, GoesOnAfterEachCutAndRestartToTheIdenticalFile)

@@ -27,7 +27,8 @@ private:
     DebugEntry m_entry;
 };
 
-/// A tab at the window's edge, above every other view, that opens a sheet with the debug options and the end of the log.
+/// A tab at the window's edge, above every other view, that opens a sheet with the debug options and the end of the
+/// log.
 class DebugPanel : public ViewBase {
     Q_OBJECT
     QML_ELEMENT

@@ -10,11 +10,25 @@
 #include "battle/modes/ReplayMode.h"
 #include "battle/modes/ScanMode.h"
 #include "core/helpers/SingletonHelpers.h"
+#include "engine/Log.h"
 #include "net/ServerManager.h"
 #include "net/battle/DailyRewardDataManager.h"
 #include "screens/library/LibraryService.h"
 
 namespace Skarn {
+namespace {
+
+void LogComingsAndGoings(BattleManager& battle)
+{
+    battle.onPlayerJoined.Add(
+        &battle, [](const BattleUserObject& player) { Log::Info("Player " + player.Id() + " joined the battle"); });
+    battle.onPlayerLeft.Add(
+        &battle, [](const BattleUserObject& player) { Log::Info("Player " + player.Id() + " left the battle"); });
+    battle.onNewRound.Add(
+        &battle, [](const BattleRound& round) { Log::Info("New bonus round started: " + ToJsonText(round)); });
+}
+
+} // namespace
 namespace {
 
 void StartLibraryService(GameObject& owner)
@@ -35,6 +49,7 @@ void Application::CreateBattle()
     ServerManager& server = *ServerManager::Instance();
     server.SetBattleFactory(BattleManager::CreateBattle);
     BattleManager::onBattleReady.Add(&server, [&server](BattleManager&) { server.BattleManager_onBattleReady(); });
+    BattleManager::onBattleReady.Add(&server, LogComingsAndGoings);
     m_seams.fetchDailyReward = [](DailyRewardStateHandle callback) {
         ServiceManager::GetOrCreate().GetModule<DailyRewardDataManager>()->FetchState(std::move(callback));
     };

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/debug/DebugPanel.h"
 #include "ar/session/ArManager.h"
 #include "core/helpers/SingletonHelpers.h"
 #include "core/sound/SoundManager.h"
@@ -27,6 +28,8 @@ void Application::CreateInterface()
     RegisterLibraryViews(ui);
     RegisterMenuViews(ui);
     RegisterScanViews(ui);
+    if (m_options.platform.isDebug)
+        ui.AddView<DebugPanel>(EViewLayer::Overlays);
     m_seams.setMainMenuButtonsInteractable = [](bool isInteractable) {
         if (auto* menu = dynamic_cast<MainMenuScreen*>(UIManager::GetScreen(EScreenType::MainMenuScreen)))
             menu->SetInternetDependencyButtonsInteractable(isInteractable);

@@ -93,7 +93,8 @@ ResumableStreamingRequest& ResumableStreamingRequest::SendWebRequest()
     Begin();
     const std::int64_t received = RangeDownload::SizeOf(m_dataPathDownload);
     // With nothing left to ask for, a server would refuse the range for ever.
-    const bool canResume = IsSameAsLast() && received > 0 && received == ProcessedBytes() && received != DownloadLength();
+    const bool canResume =
+        IsSameAsLast() && received > 0 && received == ProcessedBytes() && received != DownloadLength();
     if (m_forceReload || !canResume) {
         Remove(m_dataPathDownload);
         DeleteKeys();

@@ -77,7 +77,8 @@ struct DownloadSegment {
     std::int64_t endByte = 0;
 };
 
-/// Downloads a bundle file as eight ranges at once, into the part files "<name>.0" to "<name>.7". It does not join them.
+/// Downloads a bundle file as eight ranges at once, into the part files "<name>.0" to "<name>.7". It does not join
+/// them.
 class ResumableMultithreadedStreamingRequest final : public ResumableRequest {
 public:
     static constexpr int threadCount = 8;

@@ -64,6 +64,7 @@ public:
 
     void SendMessage(EMessageType code, const Json& payload, EServerFlags flags, bool bReliable = true);
     void ChooseFighter(const BattleUserObject& participant, const std::string& fighterId);
+    void ChooseBooster(const BattleUserObject& participant, const std::string& boosterId);
     void SendFightersPool(const std::vector<std::string>& fighterIds);
     void RestartBattle();
     void SendBlessResult(const BattleUserObject* participant, std::span<const float> taps);

@@ -44,6 +44,12 @@ void BattleManager::ChooseFighter(const BattleUserObject& participant, const std
         EServerFlags::None);
 }
 
+void BattleManager::ChooseBooster(const BattleUserObject& participant, const std::string& boosterId)
+{
+    SendMessage(EMessageType::Choose, {{BOOSTER_ID, boosterId}, {TEAM_ID, EnumHelpers::ToString(participant.Team)}},
+        EServerFlags::None);
+}
+
 void BattleManager::SendFightersPool(const std::vector<std::string>& fighterIds)
 {
     SendMessage(EMessageType::Prepare, {{DATA, fighterIds}}, EServerFlags::FlagFIN);
