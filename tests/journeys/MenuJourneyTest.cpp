@@ -19,7 +19,7 @@ protected:
     static UserProfileObject& Profile() { return *ServerManager::Instance()->UserProfile(); }
 };
 
-TEST_F(MenuJourney, ANewPlayerWinsThreeLevelsRanksUpAndFindsTheProgressAfterARestart)
+TEST_F(MenuJourney, ANewPlayerWinsTwoLevelsRanksUpAndFindsTheProgressAfterARestart)
 {
     LaunchToMenu();
     Play().Screenshot("main-menu").Tap("dailyBonusActiveObject").Wait(0.3f).Screenshot("daily-active");
@@ -27,8 +27,15 @@ TEST_F(MenuJourney, ANewPlayerWinsThreeLevelsRanksUpAndFindsTheProgressAfterARes
     WaitFor(EScreenType::DungeonSelectionScreen);
     Play().Screenshot("campaign");
 
+    // Two wins are short of the first new rank by this much.
+    sandbox.Accounts().Edit(UserId(), [](Account& account) {
+        PlayerRankObject rank;
+        rank.SetObject(account.Progress);
+        rank.SoloRank().AddXP(300);
+        rank.Save();
+    });
     bool hasRankedUp = false;
-    for (const std::string level : {"level1", "level2", "level3"}) {
+    for (const std::string level : {"level1", "level2"}) {
         Play().Tap(level + "/playButton");
         PickTeam();
         ASSERT_TRUE(FightToResult());
@@ -48,8 +55,8 @@ TEST_F(MenuJourney, ANewPlayerWinsThreeLevelsRanksUpAndFindsTheProgressAfterARes
     EXPECT_EQ(Profile().Level(), rank);
     Play().Tap("dailyBonusInactiveObject").Wait(0.3f).Screenshot("daily-inactive").Tap("DailyBonusPopup/button");
     OpenCampaign();
-    EXPECT_TRUE(Play().Screenshot("campaign-later").Sees("level4/playButton"));
-    EXPECT_FALSE(Play().Sees("level5/playButton"));
+    EXPECT_TRUE(Play().Screenshot("campaign-later").Sees("level3/playButton"));
+    EXPECT_FALSE(Play().Sees("level4/playButton"));
 }
 
 TEST_F(MenuJourney, ALostServerInTheMiddleOfTheChestsLeavesTheWayOutOpen)

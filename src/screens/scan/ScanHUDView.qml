@@ -26,5 +26,17 @@ Item {
         icon: "help"
     }
 
+    BodyText {
+        x: 120
+        y: Theme.margin
+        width: parent.width - 2 * x
+        height: Theme.touchSize
+        text: qsTrId("SCR_SCAN_START_TEXT")
+        size: 26
+        strong: true
+        centered: true
+        outlined: true
+    }
+
     HudMessage { hud: root.view }
 }
