@@ -3,7 +3,7 @@
 #include "data/player/LocalPlayerProfile.h"
 #include "engine/Translator.h"
 #include "net/ServerManager.h"
-#include "tests/support/journey/BattleJourney.h"
+#include "tests/support/journey/CameraJourney.h"
 #include "ui/UIManager.h"
 
 #include <QClipboard>
@@ -17,12 +17,15 @@ namespace Skarn {
 namespace {
 
 /// Two clients and the sandbox. The rival is a process of its own; see support/rival/RivalMain.cpp.
-struct DuelJourney : BattleJourney {
-    void SetUp() override
+struct DuelJourney : CameraJourney {
+    /// Starts both clients and opens the friends list. The rival always plays on the stand.
+    void Meet(bool hasCamera = false)
     {
+        if (!hasCamera)
+            options.platform.camera = "none";
         rival.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         rival.start(Program("rival-client"), {QString::fromStdString(sandbox.Url()), RivalFolder()});
-        ASSERT_TRUE(rival.waitForStarted(-1));
+        rival.waitForStarted(-1);
         isRivalThere = true;
         LaunchToMenu();
         rivalId = Outcome();
@@ -103,6 +106,7 @@ struct DuelJourney : BattleJourney {
 
 TEST_F(DuelJourney, AnInviteLinkLeadsToTheSameResultOnBothSides)
 {
+    Meet();
     Play().Tap("playBtn").Tap("sendLinkBtn");
     ExpectMessage("PUP_LINK_COPIED");
     const QString link = QGuiApplication::clipboard()->text();
@@ -123,10 +127,16 @@ TEST_F(DuelJourney, AnInviteLinkLeadsToTheSameResultOnBothSides)
     const bool hasWon = FightToResult();
     Play().Wait(3).Screenshot("duel-result");
     EXPECT_EQ(Outcome(), hasWon ? "lost" : "won");
+
+    Play().Tap("duelRepeatButton").Wait(2).Screenshot("duel-rematch-asked");
+    RivalDoes("tap duelRepeatButton");
+    WaitFor(EScreenType::HeroSelectionScreen);
+    RivalDoes("read Choose your team");
 }
 
 TEST_F(DuelJourney, RefusedCancelledAndUnansweredChallengesLeaveBothFreeForTheNext)
 {
+    Meet();
     ChallengeRival();
     Play().Screenshot("duel-challenging");
     RivalDoes("tap TimerPopup/rightButton");
@@ -158,6 +168,7 @@ TEST_F(DuelJourney, RefusedCancelledAndUnansweredChallengesLeaveBothFreeForTheNe
 
 TEST_F(DuelJourney, ARivalWhoVanishesInMidBattleLoses)
 {
+    Meet();
     ChallengeRival();
     RivalDoes("tap TimerPopup/leftButton");
     RivalDoes("team");
@@ -167,11 +178,31 @@ TEST_F(DuelJourney, ARivalWhoVanishesInMidBattleLoses)
 
     KillRival();
     EXPECT_TRUE(FightToResult(EEffort::None));
-    Play().Wait(3).Screenshot("duel-rival-gone");
+    Play().Wait(3).Screenshot("duel-rival-gone").Tap("duelRepeatButton");
+    ExpectMessage("PUP_OPPONENT_GONE");
+    WaitFor(EScreenType::MainMenuScreen);
+}
+
+TEST_F(DuelJourney, APrintedCardFightsAHeroOnTheRivalsStand)
+{
+    Meet(true);
+    ChallengeRival();
+    RivalDoes("tap TimerPopup/leftButton");
+    PickTeam({"mage_01"});
+    RivalDoes("team");
+    Order("fight");
+    LayOnTable("front_mage_01");
+    Watch("the first round", [] { return CurrentBattle().LastBattleRound() != nullptr; });
+    Play().Wait(2).Screenshot("duel-ar");
+    EXPECT_EQ(FightersOnTable(), (Team{"chev_01", "mage_01"}));
+
+    LeaveBattle();
+    EXPECT_EQ(Outcome(), "won");
 }
 
 TEST_F(DuelJourney, ARivalWhoVanishesBeforeChoosingATeamLeavesNobodyWaiting)
 {
+    Meet();
     ChallengeRival();
     RivalDoes("tap TimerPopup/leftButton");
     PickTeam();

@@ -13,6 +13,7 @@ Item {
     property alias background: backdrop.key
     property alias dim: backdrop.dim
     property string title: ""
+    property string titleFont: Theme.titleFont
     property ButtonWidget backButton: null
 
     Backdrop {
@@ -48,6 +49,7 @@ Item {
         TitleText {
             Layout.fillWidth: true
             text: root.title
+            font.family: root.titleFont
         }
 
         RowLayout {

@@ -11,6 +11,8 @@ ScreenFrame {
 
     background: view.overCamera ? "" : "backgrounds/duel"
     title: view.friendsListTitleText.text
+    // The title font draws 0 and 1 like letters.
+    titleFont: Theme.bodyFont
     backButton: view.exitBtn
     actions: IconButton {
         widget: root.view.tutorialBtn
@@ -24,8 +26,6 @@ ScreenFrame {
         spacing: Theme.margin
 
         ThemedList {
-            id: rows
-
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: !root.isEmpty
