@@ -129,9 +129,14 @@ TEST_F(DuelJourney, AnInviteLinkLeadsToTheSameResultOnBothSides)
     EXPECT_EQ(Outcome(), hasWon ? "lost" : "won");
 
     Play().Tap("duelRepeatButton").Wait(2).Screenshot("duel-rematch-asked");
+    EXPECT_TRUE(Play().Reads(Translate("HUD_WAIT_ENEMY")));
     RivalDoes("tap duelRepeatButton");
     WaitFor(EScreenType::HeroSelectionScreen);
-    RivalDoes("read Choose your team");
+    RivalDoes("team");
+    PickTeam();
+    Order("fight");
+    FightUntilRound();
+    EXPECT_FALSE(Play().Reads(Translate("HUD_WAIT_ENEMY")));
 }
 
 TEST_F(DuelJourney, RefusedCancelledAndUnansweredChallengesLeaveBothFreeForTheNext)

@@ -2,7 +2,9 @@
 
 #include "battle/round/ActionIds.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/localization/ScriptLocalization.h"
 #include "core/save/GameData.h"
+#include "ui/hud/GamePlayHUD.h"
 
 namespace Skarn {
 
@@ -15,6 +17,7 @@ void BattleDuel::OnBattleReady(BattleManager& session)
 void BattleDuel::BeforeRestartBattle()
 {
     TeamBattle::BeforeRestartBattle();
+    Hud().ShowMessage(ScriptLocalization::HUD_WAIT_ENEMY());
     m_needAnalyticLogStartBattleDuo = true;
 }
 
