@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 #include "engine/Translator.h"
 #include "screens/library/collection/LibraryScreen.h"
+#include "screens/library/forge/ForgeScreen.h"
 #include "screens/library/inventory/InventoryScreen.h"
 #include "tests/support/journey/Journey.h"
 
@@ -14,6 +15,7 @@ protected:
     {
         LaunchToMenu();
         sandbox.Grant("weapon_02_rare", 4);
+        sandbox.Grant("boost_01_common", 3);
         sandbox.Grant("valkyrie_05", 1);
         Refresh();
         Play().Tap("libraryButton");
@@ -75,6 +77,10 @@ TEST_F(LibraryJourney, AReforgeThatIsRefusedOrCutChangesNothingAndALaterOneSucce
     EXPECT_FALSE(inventory.inventoryContent.At(0).iconNewObject.Active());
 
     Play().Tap("forgeButton").Wait(0.3f).Screenshot("forge-empty").Tap("gearSlot2/button").Screenshot("forge-picker");
+    const auto& forge = dynamic_cast<ForgeScreen&>(*UIManager::GetScreen(EScreenType::ForgeScreen));
+    ASSERT_EQ(forge.forgeGearRoot.groups.Count(), 2) << "only the kinds with three equal pieces";
+    EXPECT_EQ(forge.forgeGearRoot.groups.At(0).pieces.Count(), 2);
+    EXPECT_EQ(forge.forgeGearRoot.groups.At(1).title.Text(), Translate("GEAR_KIND_BOOST"));
     Play().Tap("weapon_02_rare/button").Screenshot("forge-filled");
 
     sandbox.Faults().DropNextRequest(EMessageType::ReforgeGear);

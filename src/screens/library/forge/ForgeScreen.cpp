@@ -6,6 +6,7 @@
 #include "net/service/ServiceManager.h"
 #include "screens/library/Belongings.h"
 #include "screens/library/LibraryService.h"
+#include "screens/library/hero/GearRoots.h"
 #include "ui/UIManager.h"
 
 namespace Skarn {
@@ -39,9 +40,13 @@ void Fill(ForgeGearSlot& slot, const GearItemData& piece)
 void ForgeGearRoot::Open(std::vector<GearItemData> candidates)
 {
     std::ranges::stable_sort(candidates, {}, &GearItemData::GearType);
-    pieces.Clear();
+    groups.Clear();
+    groups.ScrollTo(0);
+    std::optional<GearType> listedType;
     for (const GearItemData& piece : candidates) {
-        GearItem& tile = pieces.Add();
+        if (std::exchange(listedType, piece.GearType) != piece.GearType)
+            groups.Add().title.SetTerm(GearTypeTerm(piece.GearType));
+        GearItem& tile = groups.At(groups.Count() - 1).pieces.Add();
         tile.Init(piece);
         tile.SetItemCount(piece.Available());
         tile.SetOnClickAction([this, piece] {

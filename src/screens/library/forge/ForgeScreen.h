@@ -8,14 +8,22 @@
 
 namespace Skarn {
 
+/// The candidates of one kind of gear, under its name.
+class ForgeGearGroup : public Widget {
+    Q_OBJECT
+    QML_ELEMENT
+    SKARN_WIDGET(Label, title)
+    SKARN_LIST(GearItem, pieces)
+};
+
 /// The pieces of which the player has enough to reforge.
 class ForgeGearRoot : public SheetRoot {
     Q_OBJECT
     QML_ELEMENT
-    SKARN_LIST(GearItem, pieces)
+    SKARN_LIST(ForgeGearGroup, groups)
 
 public:
-    /// Lists them by kind.
+    /// Lists them by kind; a kind without candidates is left out.
     void Open(std::vector<GearItemData> candidates);
 
     Event<const GearItemData&> GearSelected;

@@ -71,9 +71,9 @@ Item {
         title: qsTrId("FORGE_CHOOSE")
         panelWidth: 900
 
-        GearGrid {
+        ForgePicker {
             Layout.fillWidth: true
-            widget: root.view.forgeGearRoot.pieces
+            groups: root.view.forgeGearRoot.groups
         }
     }
 }

@@ -31,7 +31,7 @@ public:
     void RemoveGearItemData() { HideItem(); }
 
     void ToggleButton(bool enable) { button.SetInteractable(enable); }
-    /// Makes the slot glow as the one to fill.
+    /// Shows the piece faintly in a glow, as one that is yet to be made.
     void SetBlur(bool enable) { blurObj.SetActive(enable); }
 
 protected:

@@ -45,6 +45,7 @@ WidgetItem {
         GearTile {
             anchors.fill: parent
             widget: root.slot.gearItem
+            opacity: root.slot.blurObj.active ? 0.55 : 1
         }
     }
 
