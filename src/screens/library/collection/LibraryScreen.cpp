@@ -142,6 +142,8 @@ void LibraryScreen::ReadCollection()
 
 void LibraryScreen::OnCardBtnClick(LibraryCardButton& card)
 {
+    if (!IsShown())
+        return;
     Log::Info("[LibraryCardButton::OnCardBtnClick] " + card.CharId());
     PlaySfx(ESfxType::Click);
     if (!card.HasEffects()) {
