@@ -16,6 +16,10 @@ void ProfileRequest::SetName(const std::string& name)
 
 void ProfileRequest::SetIcon(int icon)
 {
+    if (m_replyType) {
+        m_waitingIcon = icon;
+        return;
+    }
     Send(EMessageType::SetProfileData,
         [icon](ServiceManager& service) { service.SetProfileData(CurrentPlayer::Profile()->DisplayName(), icon); });
 }
@@ -23,8 +27,8 @@ void ProfileRequest::SetIcon(int icon)
 void ProfileRequest::Send(EMessageType replyType, std::function<void(ServiceManager&)> transmit)
 {
     UIManager::ShowWaitingScreen();
-    const auto onOpened = [this, replyType, transmit] {
-        m_replyType = replyType;
+    m_replyType = replyType;
+    const auto onOpened = [this, transmit] {
         ServiceManager::onNewMessage.Add(this, &ProfileRequest::OnMessage);
         ServiceManager::onTerminated.Add(this, &ProfileRequest::Finish);
         m_timeout.StopAll();
@@ -41,7 +45,7 @@ void ProfileRequest::Send(EMessageType replyType, std::function<void(ServiceMana
 void ProfileRequest::OnMessage(const IncomingMessageData& message)
 {
     using namespace DictionaryHelpers;
-    // A name's reply may still be on its way when the player taps an avatar, so either kind is applied.
+    // An avatar's reply may still be on its way when the name field's edit ends, so either kind is applied.
     const bool isAvatar = message.Code == EMessageType::SetProfileData;
     if (!isAvatar && message.Code != EMessageType::SetName)
         return;
@@ -54,12 +58,19 @@ void ProfileRequest::OnMessage(const IncomingMessageData& message)
             profile->SetIcon(icon);
         ServerManager::Instance()->SaveProfile();
     }
-    if (message.Code == m_replyType)
-        Finish();
+    if (message.Code != m_replyType)
+        return;
+
+    const std::optional<int> waitingIcon = m_waitingIcon;
+    Finish();
+    if (waitingIcon)
+        SetIcon(*waitingIcon);
 }
 
 void ProfileRequest::Finish()
 {
+    m_replyType.reset();
+    m_waitingIcon.reset();
     ServiceManager::onNewMessage.RemoveAll(this);
     ServiceManager::onTerminated.RemoveAll(this);
     m_timeout.StopAll();

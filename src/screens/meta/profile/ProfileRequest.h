@@ -10,6 +10,7 @@ public:
     static constexpr float Timeout = 10;
 
     void SetName(const std::string& name);
+    /// Waits for a request that is still out: an avatar is sent with the name, and the old name would undo a new one.
     void SetIcon(int icon);
 
 private:
@@ -17,7 +18,9 @@ private:
     void OnMessage(const IncomingMessageData& message);
     void Finish();
 
-    EMessageType m_replyType{};
+    /// None while no request is out.
+    std::optional<EMessageType> m_replyType;
+    std::optional<int> m_waitingIcon;
     RoutineScope m_timeout;
 };
 
