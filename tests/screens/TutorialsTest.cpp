@@ -1,5 +1,6 @@
 #include "data/tables/SkarnSettings.h"
 #include "screens/shared/SharedViews.h"
+#include "screens/shared/heroes/HeroSkillText.h"
 #include "screens/shared/tutorials/TutorialPreviewScreen.h"
 #include "screens/shared/tutorials/TutorialScreen.h"
 #include "tests/support/UiTest.h"
@@ -71,6 +72,20 @@ TEST(SkillParameter, IsANumberAPercentageOrARange)
         {{0.1f, 0.3f, false}, "10% - 30%"}, {{-2.5f, -2.5f, true}, "2.5"}};
     for (const auto& [range, text] : cases)
         EXPECT_EQ(TutorialPreviewScreen::GetSkillParameter(range), text);
+}
+
+TEST(SkillParameter, ATextTakesRegularThenBoostedValuesAndSurvivesSparePlaces)
+{
+    std::vector<SkillBaseInfo> skills(3);
+    const auto fill = [&](std::size_t index, bool upgrade, MinMaxMeta regular, MinMaxMeta boosted) {
+        skills[index].Upgrade = upgrade;
+        skills[index].RegularValue = regular;
+        skills[index].BoostedValue = boosted;
+    };
+    fill(0, true, {-0.3f, -0.1f, false}, {0.2f, 0.2f, false});
+    fill(1, false, {9, 9, true}, {9, 9, true});
+    fill(2, true, {3, 5, true}, {7, 7, true});
+    EXPECT_EQ(FillSkillText("{0}|{1}|{2}|{3}|{4}", skills), "10% - 30%|3 - 5|20%|7|{4}");
 }
 
 } // namespace
