@@ -1,7 +1,6 @@
 #include "app/debug/TestScale2.h"
 
 #include "core/helpers/Format.h"
-#include "engine/Log.h"
 #include "screens/hud/blessing/BlessingScale_2_Panel.h"
 
 namespace Skarn {
@@ -34,11 +33,6 @@ void TestScale2::StartScale()
 {
     m_delayedStart.Stop();
     m_delayedStart = StartRoutine(m_blessingScalePanel.StartScaleDelayRoutine());
-}
-
-void Scale_2::DebugSB::LogWarningAndClear()
-{
-    Log::Warning(std::exchange(sb, {}));
 }
 
 } // namespace Skarn

@@ -28,17 +28,4 @@ private:
     RoutineHandle m_delayedStart;
 };
 
-namespace Scale_2 {
-
-/// Collects lines, to log them as one warning.
-class DebugSB {
-public:
-    static void LogWarning(std::string_view text) { sb.append(text).push_back('\n'); }
-    static void LogWarningAndClear();
-
-private:
-    static inline std::string sb;
-};
-
-} // namespace Scale_2
 } // namespace Skarn
