@@ -25,6 +25,8 @@ public:
 
     /// Does nothing during an attempt and once the identity is known.
     void LogIn();
+    /// For an owner that wants the attempt made at start-up; no hook calls it.
+    void StartDisabled() { LogIn(); }
 
     static std::string GetCachedUid();
     static void SetCachedUid(const std::string& deviceUid);

@@ -10,9 +10,15 @@ namespace Skarn {
 void LogInAndroid::LogIn(TextHandler onSuccess, TextHandler onError)
 {
     Log::Info("<color=lime>LogInAndroid</color>");
+    m_onSuccess = onSuccess;
     PlatformSignInManager::SignIn([onSuccess = std::move(onSuccess)](
                                       const SignInUser& user) { ActionHelpers::SafeInvoke(onSuccess, user.UserId); },
         std::move(onError));
+}
+
+void LogInAndroid::OnGetUserSuccess(const std::string& deviceUid) const
+{
+    ActionHelpers::SafeInvoke(m_onSuccess, deviceUid);
 }
 
 void LogInOther::LogIn(TextHandler onSuccess, TextHandler)

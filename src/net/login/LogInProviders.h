@@ -22,6 +22,11 @@ class LogInAndroid final : public IBaseLogIn {
 public:
     bool NeedCaching() const override { return false; }
     void LogIn(TextHandler onSuccess, TextHandler onError) override;
+    /// Hands an identity that was obtained elsewhere to the latest attempt, if there was one.
+    void OnGetUserSuccess(const std::string& deviceUid) const;
+
+private:
+    TextHandler m_onSuccess;
 };
 
 /// Takes the device's unique id, for platforms without a sign-in.

@@ -1,0 +1,24 @@
+#include "net/login/LogInManager.h"
+#include "tests/support/PlatformTest.h"
+
+namespace Skarn {
+namespace {
+
+using DeviceIdentity = PlatformTest;
+
+TEST_F(DeviceIdentity, AReadyIdentityCompletesAnAttemptButStartsNone)
+{
+    auto owned = std::make_unique<LogInAndroid>();
+    const LogInAndroid& provider = *owned;
+    auto& manager = Spawn<LogInManager>(std::move(owned));
+    provider.OnGetUserSuccess("early");
+    EXPECT_FALSE(LogInManager::LoggedIn());
+
+    manager.StartDisabled();
+    provider.OnGetUserSuccess("ready");
+    EXPECT_TRUE(LogInManager::LoggedIn());
+    EXPECT_EQ(LogInManager::DeviceUID(), "ready");
+}
+
+} // namespace
+} // namespace Skarn
