@@ -38,7 +38,7 @@ TEST_F(FloatingText, EveryKindHasATranslatedStyleAndAFighterMayOverrideIt)
 {
     const FloatTextSettings settings = FloatTextSettings::Defaults();
     for (const EEffectType type : EnumHelpers::Values<EEffectType>()) {
-        EXPECT_EQ(settings.defaults.contains(type), type != Unknown) << EnumHelpers::ToString(type);
+        EXPECT_EQ(settings.defaults.Data().contains(type), type != Unknown) << EnumHelpers::ToString(type);
         EXPECT_EQ(Show(type, 1).text.find_first_of("_{"), std::string::npos) << EnumHelpers::ToString(type);
     }
     EXPECT_NE(settings.GetData("boss_01_dragon", Damage).textColor, settings.GetData("orc_01", Damage).textColor);
@@ -77,6 +77,53 @@ TEST_F(FloatingText, PoolGrowsOnDemandAndClearingATeamStopsOnlyItsTexts)
     FloatingDamageManager::ShowDamage(Heal, EPlayerTeam::TeamB, 5, 5);
     ASSERT_EQ(texts.SpawnedItems().size(), 1u);
     EXPECT_EQ(texts.SpawnedItems()[0]->text, "+5");
+}
+
+TEST_F(FloatingText, DespawnedTextsAreHiddenButStayInUseUntilTheirFlightEnds)
+{
+    const FloatingDamage& hidden = Show(Damage, 1);
+    texts.DespawnAllItems();
+    StepSeconds(0.3f);
+    EXPECT_FALSE(hidden.Object().IsActiveSelf());
+    EXPECT_NE(&Show(Damage, 2), &hidden);
+    StepSeconds(1);
+    EXPECT_TRUE(texts.SpawnedItems().empty());
+}
+
+TEST(FloatTextStyles, EditingNeverReplacesAStyleOrItsFont)
+{
+    FloatTextSettings settings;
+    FloatTextDataContainer& own = settings.overrides["orc_01"];
+    settings.defaults.AddData(Heal, {.font = "Common"});
+    own.AddData(Heal, {.font = "First"});
+    own.AddData(Heal, {.font = "Second"});
+    own.SetFont("Default");
+    EXPECT_EQ(settings.GetData("orc_01", Heal).font, "First");
+    own.RemoveData(Heal);
+    EXPECT_EQ(settings.GetData("orc_01", Heal).font, "Common");
+    settings.defaults.RemoveAllData();
+    EXPECT_EQ(&settings.GetData("orc_01", Heal), &settings.defaultSettings);
+}
+
+TEST_F(FloatingText, TheOlderTableIsLoadedOnceAndStylesAText)
+{
+    const auto& shipped = FloatingDamageSettings::Instance().Get("orc_01").enemy;
+    FloatingDamageSettings::SetInstance({});
+    EXPECT_EQ(&FloatingDamageSettings::Instance().defaultSettings.enemy, &shipped);
+
+    std::string logged;
+    const Subscription listening = Log::OnMessage().Subscribe([&](Log::ELevel, const std::string& m) { logged = m; });
+    auto& item = Spawn<FloatingDamage>();
+    item.style.font = "Own";
+    item.UpdateParams(shipped.crit);
+    EXPECT_EQ(item.style, (TextStyle{"Own", QColor("#ffd84d"), QColor("#a3200f"), QColor("#120d1f")}));
+    EXPECT_EQ(logged, "Set <color=#120D1FFF>underlay</color> color");
+    item.UpdateParams(shipped.damage);
+    EXPECT_EQ(item.style.outlineColor.alpha(), 0);
+
+    const auto table =
+        FromJsonText<FloatingDamageSettings>(R"({"settings": [{"id": "elf"}, {"id": "orc"}, {"id": "orc"}]})");
+    EXPECT_EQ(&table.Get("orc"), &table.settings[1]);
 }
 
 } // namespace

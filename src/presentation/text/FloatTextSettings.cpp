@@ -16,6 +16,12 @@ void FloatTextData::MapJson(JsonMapper& json)
     json("format", locFormatKey);
 }
 
+const FloatTextData& FloatTextDataContainer::GetData(EEffectType type, const FloatTextData& defaultValue) const
+{
+    const auto entry = m_floatTextData.find(type);
+    return entry != m_floatTextData.end() ? entry->second : defaultValue;
+}
+
 FloatTextSettings FloatTextSettings::Defaults()
 {
     return FromJsonText<FloatTextSettings>(
@@ -26,15 +32,22 @@ void FloatTextSettings::MapJson(JsonMapper& json)
 {
     json("font", defaultFont);
     json("fallback", defaultSettings);
-    json("styles", defaults);
-    json("overrides", overrides);
+
+    FloatTextDataDictionary styles;
+    json("styles", styles);
+    defaults = FloatTextDataContainer(std::move(styles));
+
+    std::map<std::string, FloatTextDataDictionary> stylesByFighter;
+    json("overrides", stylesByFighter);
+    for (auto& [fighterId, own] : stylesByFighter)
+        overrides[fighterId] = FloatTextDataContainer(std::move(own));
 }
 
 const FloatTextData& FloatTextSettings::GetData(const std::string& fighterId, EEffectType type) const
 {
-    if (const auto own = overrides.find(fighterId); own != overrides.end() && own->second.contains(type))
-        return own->second.at(type);
-    return defaults.contains(type) ? defaults.at(type) : defaultSettings;
+    const FloatTextData& common = defaults.GetData(type, defaultSettings);
+    const auto own = overrides.find(fighterId);
+    return own != overrides.end() ? own->second.GetData(type, common) : common;
 }
 
 } // namespace Skarn

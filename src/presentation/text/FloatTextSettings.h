@@ -12,6 +12,7 @@ namespace Skarn {
 /// The look and wording of one kind of floating text.
 struct FloatTextData {
     static constexpr const char* DAMAGE_FMT_STR = "-{0}";
+    static constexpr const char* HEAL_FMT_STR = "+{0}";
 
     void MapJson(JsonMapper& json);
 
@@ -25,7 +26,32 @@ struct FloatTextData {
     std::string locFormatKey = DAMAGE_FMT_STR;
 };
 
-using FloatTextDataContainer = std::map<EEffectType, FloatTextData>;
+using FloatTextDataDictionary = std::map<EEffectType, FloatTextData>;
+
+/// A style for each of some kinds of effect.
+class FloatTextDataContainer {
+public:
+    FloatTextDataContainer() = default;
+    explicit FloatTextDataContainer(FloatTextDataDictionary data)
+        : m_floatTextData(std::move(data))
+    {
+    }
+
+    const FloatTextDataDictionary& Data() const { return m_floatTextData; }
+    const std::string& FontAsset() const { return m_defaultFont; }
+    const FloatTextData& GetData(EEffectType type, const FloatTextData& defaultValue) const;
+
+    /// A kind that has a style keeps it.
+    void AddData(EEffectType type, FloatTextData data) { m_floatTextData.try_emplace(type, std::move(data)); }
+    void RemoveData(EEffectType type) { m_floatTextData.erase(type); }
+    void RemoveAllData() { m_floatTextData.clear(); }
+    /// The styles keep their own fonts.
+    void SetFont(std::string font) { m_defaultFont = std::move(font); }
+
+private:
+    FloatTextDataDictionary m_floatTextData;
+    std::string m_defaultFont;
+};
 
 /// The styles of the floating texts, by kind of effect and for single fighters.
 struct FloatTextSettings {

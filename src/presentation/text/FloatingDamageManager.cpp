@@ -50,6 +50,20 @@ void FloatingDamage::UpdateParams(const FloatTextData& data, const std::string& 
     m_originScale = data.scale;
 }
 
+void FloatingDamage::UpdateParams(const FloatingDamageSettings::FloatTextSettings& data)
+{
+    const QColor& underlay = data.underlayColor;
+    Log::Info(QString::asprintf("Set <color=#%02X%02X%02X%02X>underlay</color> color", underlay.red(), underlay.green(),
+        underlay.blue(), underlay.alpha())
+                  .toStdString());
+    const FloatTextData converted = {.textColor = data.mainColor,
+        .underlayColor = data.underlayColor,
+        .outlineColor = data.UseOutline() ? data.outlineColor : QColor(Qt::transparent),
+        .font = data.font,
+        .scale = data.scale};
+    UpdateParams(converted, style.font);
+}
+
 void FloatingDamage::Animate(float scale, float alpha)
 {
     Object().SetLocalScale(QVector3D(1, 1, 1) * m_originScale * scale);
@@ -166,6 +180,12 @@ std::vector<const FloatingDamage*> FloatingDamageManager::SpawnedItems() const
     std::vector<const FloatingDamage*> items;
     std::ranges::transform(m_floatRoutines, std::back_inserter(items), &RoutineHandler::Item);
     return items;
+}
+
+void FloatingDamageManager::DespawnAllItems()
+{
+    for (const RoutineHandler& handler : m_floatRoutines)
+        handler.Item->Object().SetActive(false);
 }
 
 void FloatingDamageManager::Show(const FloatTextData& style, CharacterContainer& dst, const std::string& text)

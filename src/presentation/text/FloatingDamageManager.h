@@ -5,6 +5,7 @@
 #include "engine/Singleton.h"
 #include "engine/scene/WorldText.h"
 #include "presentation/text/FloatTextSettings.h"
+#include "presentation/text/FloatingDamageSettings.h"
 
 namespace Skarn {
 
@@ -15,6 +16,7 @@ class CharacterContainer;
 class FloatingDamage final : public WorldText {
 public:
     void UpdateParams(const FloatTextData& data, const std::string& defaultFont);
+    void UpdateParams(const FloatingDamageSettings::FloatTextSettings& data);
     /// Both are factors of what the style gives.
     void Animate(float scale, float alpha);
 
@@ -56,6 +58,8 @@ public:
 
     /// The texts on screen, oldest first.
     std::vector<const FloatingDamage*> SpawnedItems() const;
+    /// Hides them at once. Each returns to the pool only when its flight ends.
+    void DespawnAllItems();
 
 private:
     struct RoutineHandler {
