@@ -1,6 +1,7 @@
 #pragma once
 
-#include "net/protocol/MessageTypes.h"
+#include "engine/Event.h"
+#include "net/protocol/IncomingMessageData.h"
 #include "platform/backend/BackendError.h"
 
 #include <map>
@@ -38,6 +39,9 @@ public:
         const auto failure = m_failures.extract(operation);
         return failure ? std::optional(failure.mapped()) : std::nullopt;
     }
+
+    /// Raised for each message that a room is about to send. A listener may note it, or spoil it.
+    Event<IncomingMessageData&> OnSending;
 
 private:
     struct RequestFault {

@@ -33,9 +33,11 @@ bool RoomPlayer::Allows(const std::string& capability) const
 
 void RoomPlayer::Send(EMessageType type, const Json& payload, EServerFlags flags)
 {
+    IncomingMessageData message{.Code = type, .Flags = flags, .Data = payload};
+    m_room.Context().Faults.OnSending.Raise(message);
     if (Allows(JSONFields::ALLOW_COMPRESSION))
-        flags |= EServerFlags::AllowDataCompression;
-    m_transport.TransmitMessage(type, payload, flags, {});
+        message.Flags |= EServerFlags::AllowDataCompression;
+    m_transport.TransmitMessage(message.Code, message.Data, message.Flags, {});
 }
 
 void RoomPlayer::SendRaw(const BackendMessage& message)

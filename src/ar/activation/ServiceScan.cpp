@@ -207,6 +207,9 @@ void ServiceScan::onServiceManagerNewMessage(const IncomingMessageData& message)
 void ServiceScan::onServiceManagerTerminated()
 {
     Log::Info("[ServiceScan::onServiceManagerTerminated] ServiceManager terminated");
+    // No answer can come any more.
+    if (m_timeout.IsRunning())
+        ShowError(PUP_SCAN_SERVER_ERROR_TEXT());
 }
 
 void ServiceScan::onServiceManagerServerError(const BackendError& error)

@@ -37,7 +37,7 @@ IMultiplayer& Rooms()
 bool ChangesPossessions(EMessageType type)
 {
     using enum EMessageType;
-    return type == LevelUpFighter || type == BindGear || type == UnbindGear || type == ReforgeGear;
+    return type == LevelUpFighter || type == BindGear || type == UnbindGear || type == ReforgeGear || type == ActivateCard;
 }
 
 void PostRefresh(const Json& payload)

@@ -125,7 +125,8 @@ void Journey::Require(const std::string& what, const std::function<bool()>& cond
 void Journey::Refresh()
 {
     ServerManager::Instance()->RefreshUserData();
-    Play().Wait(1);
+    // The request leaves after a second.
+    Play().Wait(1.2f);
 }
 
 void Journey::ExpectClientAgreesWithServer()
