@@ -21,6 +21,18 @@ std::int64_t NowInMilliseconds()
     return DateTimeHelpers::UtcNow().toMSecsSinceEpoch();
 }
 
+/// Damage deep in the file would otherwise show only when that entry is needed, and at every start again.
+void CheckEntries(SqlDatabase& database)
+{
+    if (database.QueryFirst("PRAGMA integrity_check") != SqlRow{std::string("ok")})
+        throw SqlError("The file is damaged");
+    for (const SqlRow& row : database.Query("SELECT CreateTime, CacheData FROM LocalCacheItem")) {
+        if (!std::holds_alternative<std::int64_t>(row[0]) || !std::holds_alternative<SqlBlob>(row[1]))
+            throw SqlError("An entry is damaged");
+        ParseBson(std::get<SqlBlob>(row[1]));
+    }
+}
+
 SqlDatabase OpenTable(const std::filesystem::path& file)
 {
     SqlDatabase database(file);
@@ -32,6 +44,7 @@ SqlDatabase OpenTable(const std::filesystem::path& file)
     }
     database.Execute("CREATE TABLE IF NOT EXISTS LocalCacheItem "
                      "(Key TEXT PRIMARY KEY, CreateTime INTEGER NOT NULL, CacheData BLOB NOT NULL)");
+    CheckEntries(database);
     return database;
 }
 
@@ -115,7 +128,7 @@ SqlDatabase LocalServer::OpenDatabase()
     const std::filesystem::path file = Platform::Current().DataFolder() / DATABASE_FILE;
     try {
         return OpenTable(file);
-    } catch (const SqlError& failure) {
+    } catch (const std::runtime_error& failure) {
         // Everything in it comes from the server again, whereas a damaged file would bar every login.
         Log::Error(Format("[LocalServer::OpenDatabase] Starting a new cache: {0}", failure.what()));
         std::filesystem::remove(file);

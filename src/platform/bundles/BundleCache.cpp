@@ -11,6 +11,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The catalogue's hash is of the packed bundle, which is not kept; this file vouches for the unpacked one.
+constexpr char ChecksumFile[] = ".checksum";
+
+std::string ChecksumOf(const fs::path& folder, const std::vector<BundleFile>& files)
+{
+    uLong checksum = 0;
+    for (const BundleFile& file : files) {
+        const std::string content = Files::Read(folder / file.key).value_or("");
+        checksum = crc32_z(checksum, reinterpret_cast<const Bytef*>(content.data()), content.size());
+    }
+    return std::to_string(checksum);
+}
+
 std::string Uncompress(const std::string& packed, std::int64_t expectedSize)
 {
     std::string content(expectedSize, '\0');
@@ -32,6 +45,8 @@ void WriteFiles(const fs::path& folder, const std::vector<BundleFile>& files, st
             throw std::runtime_error("can't write " + path.string());
         content.remove_prefix(file.size);
     }
+    if (!Files::Replace(folder / ChecksumFile, ChecksumOf(folder, files)))
+        throw std::runtime_error("can't write the checksum of " + folder.string());
 }
 
 } // namespace
@@ -53,10 +68,8 @@ fs::path BundleCache::DownloadFileOf(const BundleRecord& bundle) const
 
 bool BundleCache::Contains(const BundleRecord& bundle) const
 {
-    return std::ranges::all_of(bundle.files, [folder = FolderOf(bundle)](const BundleFile& file) {
-        std::error_code error;
-        return std::cmp_equal(fs::file_size(folder / file.key, error), file.size);
-    });
+    const fs::path folder = FolderOf(bundle);
+    return Files::Read(folder / ChecksumFile) == ChecksumOf(folder, bundle.files);
 }
 
 std::optional<std::string> BundleCache::Install(const BundleRecord& bundle) const

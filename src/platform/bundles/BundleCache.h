@@ -16,7 +16,7 @@ public:
     /// Where the bundle is collected while it is downloaded.
     std::filesystem::path DownloadFileOf(const BundleRecord& bundle) const;
 
-    /// Whether every file of the bundle is there at its full size.
+    /// Whether every file of the bundle is there as it was installed. Reads them all.
     bool Contains(const BundleRecord& bundle) const;
 
     /// Checks the downloaded file against the hash and unpacks it; the file is used up either way. Returns what went
