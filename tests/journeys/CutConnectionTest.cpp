@@ -140,8 +140,12 @@ TEST_P(CutBattle, EndsInTheMenuWithWhateverWasWon)
     };
     const auto attempt = [&](int cut) {
         CutDuring(cut, fight);
-        Require("an apology or a result",
-            [] { return UIManager::IsOneButtonPopupShow() || UIManager::TopScreenType() == EScreenType::DebriefingScreen; }, 60);
+        Require(
+            "an apology or a result",
+            [] {
+                return UIManager::IsOneButtonPopupShow() || UIManager::TopScreenType() == EScreenType::DebriefingScreen;
+            },
+            60);
         ReturnToMenu();
         EXPECT_EQ(GameManager::Instance()->CurrentGameMode(), EGameMode::Unknow);
         Refresh();

@@ -110,7 +110,8 @@ TEST_F(DamagedFiles, Profile)
 {
     ExpectWorkingStarts(fs::path(LocalPlayerProfile::DirName) / LocalPlayerProfile::FileName,
         {{"wiped", WipeTail}, {"wrong types", ReplaceEveryValue(5)},
-            {"odd values", Overwrite(R"({"profile": {"Icon": -9}, "friendProfilesList": [{}, {"Id": "x", "Icon": 999}]})")}});
+            {"odd values",
+                Overwrite(R"({"profile": {"Icon": -9}, "friendProfilesList": [{}, {"Id": "x", "Icon": 999}]})")}});
 }
 
 TEST_F(DamagedFiles, CacheDatabase)

@@ -165,8 +165,9 @@ TEST_F(MutatedInput, EveryScannedCodeIsAnswered)
 
     Play().Tap("MainMenuScreen/playButton").Tap("duelModeBtn");
     for (int count = 0; count < CodesOfEachKind; ++count) {
-        const std::string code = mutator.SpoiledText({{"Icon", 4}, {"Nickname", "Bo"}, {"Id", fmt::format("bo{}", count)}},
-            [](const std::string& json) { return EncodeBase64(json); });
+        const std::string code =
+            mutator.SpoiledText({{"Icon", 4}, {"Nickname", "Bo"}, {"Id", fmt::format("bo{}", count)}},
+                [](const std::string& json) { return EncodeBase64(json); });
         SCOPED_TRACE(code);
         if (UIManager::TopScreenType() == EScreenType::FriendsListScreen)
             Play().Tap("playBtn").Tap("scanBtn");

@@ -49,7 +49,7 @@ TEST_F(StartupJourney, TheFirstLaunchDownloadsAndCautionsAndTheSecondDoesNeither
     WaitForTheEndOfTheChain();
     EXPECT_TRUE(ServerManager::IsReady());
     EXPECT_TRUE(GameData::Instance()->VideoIsShown());
-    EXPECT_FALSE(GameData::Instance()->IsArMode());
+    Require("the tracker to find no camera", [] { return !GameData::Instance()->IsArMode(); });
     ExpectWholeContent();
     WaitFor(EPopupType::OneButtonPopup);
     EXPECT_TRUE(Play().Reads("Mind your surroundings"));

@@ -37,7 +37,8 @@ IMultiplayer& Rooms()
 bool ChangesPossessions(EMessageType type)
 {
     using enum EMessageType;
-    return type == LevelUpFighter || type == BindGear || type == UnbindGear || type == ReforgeGear || type == ActivateCard;
+    return type == LevelUpFighter || type == BindGear || type == UnbindGear || type == ReforgeGear
+        || type == ActivateCard;
 }
 
 void PostRefresh(const Json& payload)
