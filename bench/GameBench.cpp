@@ -119,7 +119,7 @@ TEST_F(GameBench, Tour)
              "PlayerRankPopup/exitButton", "backButton", "libraryButton", "holdersBtn", "valkyrie_05", "exitButton",
              "equipmentButton", "forgeButton", "ForgeScreen/exitButton", "InventoryScreen/exitButton",
              "LibraryScreen/exitButton", "scanButton", "ScanHUD/exitButton", "firstButton", "playButton", "duelModeBtn",
-             "FriendsListScreen/exitButton", "campaignModeBtn", "level1/playButton"}) {
+             "FriendsListScreen/exitBtn", "campaignModeBtn", "level1/playButton"}) {
         Play().Tap(control).Wait(1).Draw();
     }
     PickTeam({"chev_01"});

@@ -108,8 +108,10 @@ TEST_F(FriendsJourney, OnlyAnotherPlayersProfileCodeMakesAFriend)
 
 TEST_F(FriendsJourney, TheMatchmakingScreenOutlivesWrongCodesAndAnUnansweredInvitation)
 {
-    OpenFriends();
-    UIManager::ShowScreen(EScreenType::MatchmakingQrScreen);
+    LaunchToMenu();
+    sandbox.Accounts().Create("bo");
+    Play().Tap("previewButton").Wait(1).Screenshot("preview-empty").Tap("matchmakingButton");
+    WaitFor(EScreenType::MatchmakingQrScreen);
     for (const std::string& wrong : {std::string("  "), UserId()}) {
         HoldUpCode(wrong);
         WatchFor(EPopupType::OneButtonPopup);

@@ -30,7 +30,7 @@ protected:
     /// Uses only the controls that lead out.
     bool FindsTheMenu()
     {
-        constexpr std::array WaysOut{"exitButton", "backButton", "closeButton", "closeBtn", "cancelButton",
+        constexpr std::array WaysOut{"exitButton", "exitBtn", "backButton", "closeButton", "closeBtn", "cancelButton",
             "continueButton", "Popup/button", "Popup/firstButton", "Popup/centerButton", "Popup/rightButton"};
         constexpr int MostTries = 80;
 

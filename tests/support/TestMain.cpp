@@ -7,7 +7,7 @@
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig\nleak:_dri.so\nleak:libGLX\nleak:libLLVM\nleak:<unknown module>\nleak:libdbus\n"
-           "leak:libpulse\nleak:libffmpegmediaplugin\nleak:libavutil\n";
+           "leak:libpulse\nleak:libffmpegmediaplugin\nleak:libavutil\nleak:QOpenGLContextPrivate::setCurrentContext\n";
 }
 
 extern "C" const char* __lsan_default_options()

@@ -61,9 +61,12 @@ void TableHUD::OnExitBtnClick()
 
 void TableHUD::OnBattleExitPopupClose(PopupBase::EBtnClicked button)
 {
-    if (button != PopupBase::EBtnClicked::FirstBtn)
-        return;
+    if (button == PopupBase::EBtnClicked::FirstBtn)
+        LeaveTable();
+}
 
+void TableHUD::LeaveTable()
+{
     BeforeExit();
     if (Battle* battle = BattleController::CurrentBattle())
         battle->EndBattle();

@@ -23,8 +23,10 @@ protected:
 
     void OnHide() override;
     virtual void OnHelpBtnClick() = 0;
-    /// The player has agreed to leave, and the battle is still there.
+    /// The player is leaving, and the battle is still there.
     virtual void BeforeExit() = 0;
+    /// Ends the mode and returns to the menu.
+    void LeaveTable();
     static bool IsGameMode(EGameMode gameMode);
 
 private:

@@ -36,6 +36,7 @@ PreviewHUD::PreviewHUD()
 {
     legendaryViewButton.OnClick.Add(this, &PreviewHUD::OnLegendaryBtnClick);
     selectCharButton.OnClick.Add(this, &PreviewHUD::OnSelectCharBtnClick);
+    matchmakingButton.OnClick.Add(this, &PreviewHUD::OnMatchmakingBtnClick);
 
     using Fighter = CharacterContainer;
     AddDebugTool("Attack1", [](Fighter& fighter) { fighter.DoAttack1(); });
@@ -156,6 +157,13 @@ void PreviewHUD::OnSelectCharBtnClick()
         return;
     m_targets->CleanAllTargets();
     stand->SelectMyCard();
+}
+
+void PreviewHUD::OnMatchmakingBtnClick()
+{
+    // The code scanner needs the camera, and a duel the table.
+    LeaveTable();
+    OnShowMatchmakingScreenBtnClick();
 }
 
 } // namespace Skarn

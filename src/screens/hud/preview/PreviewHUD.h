@@ -14,6 +14,7 @@ class PreviewHUD : public TableHUD {
     QML_UNCREATABLE("HUDs are made by the UI manager")
     SKARN_WIDGET(Button, legendaryViewButton)
     SKARN_WIDGET(Button, selectCharButton)
+    SKARN_WIDGET(Button, matchmakingButton)
     /// Tells that the player does not own the hero.
     SKARN_WIDGET(Widget, charBlockedPanel)
     /// Each of these buttons commands every fighter on the table.
@@ -36,6 +37,7 @@ private:
     void OnCharacterDestroyed(const std::string& charId);
     void OnLegendaryBtnClick();
     void OnSelectCharBtnClick();
+    void OnMatchmakingBtnClick();
 
     FightersData<> m_fightersCache;
     /// The registry that was current when the HUD was shown; null while it is hidden.

@@ -38,6 +38,10 @@ Item {
             widget: root.view.selectCharButton
             icon: "cards"
         }
+        IconButton {
+            widget: root.view.matchmakingButton
+            icon: "qr"
+        }
     }
     HudMessage { hud: root.view }
     ThemedButton {
