@@ -6,6 +6,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "platform/Memory.h"
 #include "ui/UIManager.h"
 
 namespace Skarn {
@@ -79,6 +80,7 @@ void BattleMode::TearDown()
     UIManager::HidePanel(EPanelType::BlessingScale, true);
     SoundManager::Instance()->MusicPause(false);
     GameManager::Instance()->ExitBattle();
+    ReturnFreedMemory();
 }
 
 void BattleMode::Deinit()
