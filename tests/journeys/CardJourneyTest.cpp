@@ -90,6 +90,15 @@ TEST_F(CardJourney, TrainingTakesAnyTwoCardsAndThenOneForTheFallen)
     LeaveBattle();
 }
 
+TEST_F(CardJourney, WithoutACameraThePreviewAndTheScanSayWhyNothingShows)
+{
+    options.platform.camera = "none";
+    LaunchToMenu();
+    EXPECT_TRUE(Play().Tap("previewButton").Wait(1).Reads(Translate("HUD_NO_CAMERA")));
+    Play().Tap("PreviewHUD/exitButton").Tap("firstButton");
+    EXPECT_TRUE(Play().Tap("scanButton").Wait(1).Reads(Translate("HUD_NO_CAMERA")));
+}
+
 TEST_F(CardJourney, ThePreviewFollowsCardsAsTheyComeAndGoAndPlaysTheFlyer)
 {
     LaunchToMenu();

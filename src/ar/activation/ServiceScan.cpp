@@ -13,6 +13,7 @@
 #include "net/reachability/NetworkManager.h"
 #include "net/service/ServiceManager.h"
 #include "ui/UIManager.h"
+#include "ui/hud/CardPrompt.h"
 #include "ui/hud/GamePlayHUD.h"
 
 namespace Skarn {
@@ -78,7 +79,7 @@ void ServiceScan::Initialize(std::function<void()> exitMode)
 {
     m_exitMode = std::move(exitMode);
     if (GamePlayHUD* hud = UIManager::Instance()->GamePlayHUD())
-        hud->ShowMessage(HUD_SCAN_CARD());
+        hud->ShowMessage(CardPrompt());
 
     ServiceManager::onNewMessage.Add(this, &ServiceScan::onServiceManagerNewMessage);
     ServiceManager::onTerminated.Add(this, &ServiceScan::onServiceManagerTerminated);

@@ -12,6 +12,7 @@
 #include "presentation/text/FloatingDamageManager.h"
 #include "screens/shared/player/OwnedFighters.h"
 #include "ui/UIManager.h"
+#include "ui/hud/CardPrompt.h"
 
 namespace Skarn {
 
@@ -74,10 +75,11 @@ void PreviewHUD::OnShow()
         ToggleDebugTools();
 
     m_fightersCache = OwnedFighters();
-    HideMessage();
+    const bool isOnStand = settings && settings->IsPreviewWithoutAr();
+    isOnStand ? HideMessage() : ShowMessage(CardPrompt());
     legendaryViewButton.SetActive(false);
     charBlockedPanel.SetActive(false);
-    selectCharButton.SetActive(settings && settings->IsPreviewWithoutAr());
+    selectCharButton.SetActive(isOnStand);
 
     m_targets = ArTargetsController::CardTargets();
     if (m_targets) {
