@@ -18,7 +18,7 @@ Item {
 
         GearGrid {
             Layout.fillWidth: true
-            visible: count > 0
+            visible: root.gear.libraryGearRoot.pieces.count > 0
             widget: root.gear.libraryGearRoot.pieces
         }
 
