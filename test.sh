@@ -15,4 +15,5 @@ cmake --preset sanitize
 cmake --build --preset sanitize
 cmake --build --preset sanitize --target qmllint
 
-xvfb-run -a -s '-screen 0 1920x1080x24' ctest --preset sanitize -j "$(nproc)" "$@"
+# Without -noreset the server restarts whenever its last client leaves, and turns the next test away meanwhile.
+xvfb-run -a -s '-noreset -screen 0 1920x1080x24' ctest --preset sanitize -j "$(nproc)" "$@"
