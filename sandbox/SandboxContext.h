@@ -8,6 +8,7 @@
 #include "sandbox/SandboxOptions.h"
 #include "sandbox/SandboxSettings.h"
 #include "sandbox/accounts/AccountStore.h"
+#include "sandbox/battle/rules/BotSettings.h"
 #include "sandbox/service/ServiceRoutes.h"
 
 #include <random>
@@ -21,6 +22,7 @@ struct SandboxContext {
     const SandboxOptions Options;
     const SandboxSettings Settings;
     const ContentTables Tables;
+    const AISettings Bots;
     SandboxLogger Logger;
     SandboxClock Clock;
     /// The only source of chance, so that a seed repeats a run.

@@ -1,5 +1,6 @@
 #include "sandbox/battle/rooms/TrainingRoom.h"
 
+#include "data/player/PlayerRankObject.h"
 #include "sandbox/SandboxContext.h"
 #include "sandbox/battle/progress/Settlement.h"
 
@@ -7,8 +8,15 @@ namespace Skarn {
 namespace {
 
 constexpr int LossesToLose = 2;
-/// High enough for the super skills to be seen.
-constexpr std::pair<float, float> Accuracy{0.6f, 1.0f};
+
+int RankLevelOf(const Account& account)
+{
+    PlayerSettings xpSettings;
+    PlayerRankObject rank;
+    rank.SetSettings(xpSettings);
+    rank.SetObject(account.Progress.Clone());
+    return static_cast<int>(rank.Level());
+}
 
 } // namespace
 
@@ -16,6 +24,7 @@ TrainingRoom::TrainingRoom(RoomSetup setup)
     : BattleRoom(std::move(setup))
 {
     m_sides[1] = {"sparring_partner", EPlayerTeam::TeamB, m_sides[0].DisplayName, m_sides[0].UserId};
+    m_playerLevel = RankLevelOf(Context().Accounts.Get(m_sides[0].UserId));
 }
 
 bool TrainingRoom::Enter(BattleSide& side, const std::string& fighterId)
@@ -30,8 +39,10 @@ bool TrainingRoom::Enter(BattleSide& side, const std::string& fighterId)
 
 void TrainingRoom::OpenRound()
 {
-    for (BattleSide& side : m_sides)
-        side.PrepareAsBot(BlessingOf(side), Accuracy, m_dice);
+    for (BattleSide& side : m_sides) {
+        const auto accuracy = BotSettings::Accuracy(Context().Bots, m_playerLevel, side.Fighter->FighterId);
+        side.PrepareAsBot(BlessingOf(side), accuracy, m_dice);
+    }
     PlayRound();
 }
 

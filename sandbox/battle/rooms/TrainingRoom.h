@@ -15,6 +15,9 @@ private:
     void OpenRound() override;
     bool IsBeaten(const BattleSide& side) const override;
     Json Settle(const BattleSide& side, bool hasWon) override;
+
+    /// The creator's rank, which chooses how well the fighters play.
+    int m_playerLevel = 1;
 };
 
 } // namespace Skarn
