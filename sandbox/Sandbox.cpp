@@ -39,7 +39,7 @@ Sandbox::~Sandbox() = default;
 /// Everything that the sandbox offers is plugged in here: HTTP routes, service requests and room types.
 void Sandbox::AddServices()
 {
-    AddDatabaseRoutes(Http(), m_context.Database);
+    AddDatabaseRoutes(Http(), m_context.Database, m_context.Settings.SharedKey);
     AddAccountRequests(Service());
     AddGearRequests(Service());
     Rooms().Register(

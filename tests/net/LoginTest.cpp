@@ -1,4 +1,5 @@
 #include "core/save/GameData.h"
+#include "net/login/CloudDatabaseManager.h"
 #include "net/login/LogInManager.h"
 #include "platform/signin/SignIn.h"
 #include "platform/storage/Files.h"
@@ -52,6 +53,25 @@ TEST_F(Login, ANewPlayerGetsAnAccountLevelsAHeroAndHasItAllAfterBothSidesRestart
     expectEverything();
     EXPECT_EQ(registrations, 1);
     EXPECT_EQ(CountLogged(sandbox->Context().Settings.SharedKey), 0);
+}
+
+TEST_F(Login, TheCloudLookupKeepsTheFirstDeviceOfTheLoggedInPlayerOnly)
+{
+    const auto lookUp = [&](const std::string& userId, const std::string& deviceId) {
+        platform->Device().uniqueId = deviceId;
+        std::string answer;
+        CloudDatabaseManager::GetUserUid(
+            userId, [&](const std::string& id) { answer = id; }, [&] { answer = "error"; });
+        EXPECT_TRUE(PlayUntil([&] { return !answer.empty() && !Engine::Busy::IsAny(); }));
+        return answer;
+    };
+    LogIn();
+    const std::string userId = ServerManager::UserId();
+
+    EXPECT_EQ(lookUp(userId, "first"), "first");
+    EXPECT_EQ(lookUp(userId, "second"), "first");
+    EXPECT_EQ(lookUp("someone else", "second"), "error");
+    EXPECT_EQ(CountLogged("Can't get value"), 1);
 }
 
 TEST_F(Login, RefusedLoginsAreRepeatedEveryTenSecondsUpToTheLimit)

@@ -4,9 +4,11 @@
 
 namespace Skarn {
 
-CloudDatabase::CloudDatabase(IHttpClient& http, std::string serverUrl)
+CloudDatabase::CloudDatabase(IHttpClient& http, std::string serverUrl, CloudCredentials credentials)
     : m_http(http)
     , m_serverUrl(std::move(serverUrl))
+    , m_credentials{{CloudCredentials::USER_HEADER, PercentEncode(credentials.UserId)},
+          {CloudCredentials::AUTH_HEADER, PercentEncode(credentials.Auth)}}
 {
 }
 
@@ -19,7 +21,8 @@ void CloudDatabase::ReadOnce(const std::string& node, const std::string& key,
         else if (response.state != EHttpState::Aborted)
             onError();
     };
-    m_http.Send({.url = UrlOf(node) + "?key=" + PercentEncode(key), .onFinished = onFinished});
+    m_http.Send(
+        {.url = UrlOf(node) + "?key=" + PercentEncode(key), .headers = m_credentials, .onFinished = onFinished});
 }
 
 void CloudDatabase::UpdateChildren(const std::string& node, HttpForm children) const
@@ -28,7 +31,7 @@ void CloudDatabase::UpdateChildren(const std::string& node, HttpForm children) c
         if (!response.IsSuccess())
             Log::Error("Can't update the database node " + node + ": " + response.message);
     };
-    m_http.Send({.url = UrlOf(node), .form = std::move(children), .onFinished = onFinished});
+    m_http.Send({.url = UrlOf(node), .form = std::move(children), .headers = m_credentials, .onFinished = onFinished});
 }
 
 } // namespace Skarn

@@ -31,6 +31,8 @@ QNetworkRequest ToNetworkRequest(const HttpRequest& request)
     QNetworkRequest result(url);
     // Ranges and lengths count the bytes of the resource itself.
     result.setRawHeader("Accept-Encoding", "identity");
+    for (const auto& [name, value] : request.headers)
+        result.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     if (request.form)
         result.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     if (const auto& range = request.range) {

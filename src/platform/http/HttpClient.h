@@ -14,6 +14,8 @@ namespace Skarn {
 enum class EHttpState { Pending, Finished, Error, Aborted, ConnectionTimedOut, TimedOut };
 
 using HttpForm = std::vector<std::pair<std::string, std::string>>;
+/// Names and values of request headers; a value must be printable ASCII.
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 /// The bytes from `first` to `last`, both included; without `last`, to the end.
 struct HttpRange {
@@ -48,6 +50,7 @@ struct HttpResponse {
 struct HttpRequest {
     std::string url{};
     std::optional<HttpForm> form{};
+    HttpHeaders headers{};
     std::optional<HttpRange> range{};
     /// Seconds of real time that the server may stay silent.
     float timeout = 20.0f;
