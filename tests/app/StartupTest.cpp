@@ -93,6 +93,20 @@ TEST_F(Startup, TheStartPopupsComeOneAfterAnother)
     EXPECT_TRUE(showsStarterKit());
 }
 
+TEST_F(Startup, TheCautionWaitsForARequestToUpdate)
+{
+    preparePlatform = [this] {
+        platform->Device().operatingSystem = EOperatingSystem::Android;
+        platform->Device().applicationVersion = "1.0.5";
+    };
+    Launch(R"({"version_Android": 106})");
+    EXPECT_EQ(Message(), "PUP_SERVER_UPDATE_CLIENT_ERROR");
+
+    MessagePopup().Close(PopupBase::EBtnClicked::Unknown);
+    StepFrames();
+    EXPECT_EQ(Message(), "PUP_CAREFUL");
+}
+
 TEST_F(Startup, ArModeStaysOnOnlyWithACameraAndAWorkingTracker)
 {
     for (const auto& [hasCamera, trackerStarts] : {std::pair{true, true}, {true, false}, {false, true}}) {

@@ -73,6 +73,7 @@ Routine GameController::ShowStartupPopups()
 {
     // Each popup of the start waits for the one before it, so that they never stack: a request to update the client
     // first, then the caution, then what is new, and last the starter kit that the main menu held back.
+    co_await NextFrame(); // However soon the camera is answered, the client-version check comes first.
     co_await WaitWhile([] { return UIManager::IsPopupShow(); });
     if (GameData::Instance()->LaunchCount() == 1) {
         UIManager::ShowOneButtonPopup(Translate("PUP_CAREFUL"),
