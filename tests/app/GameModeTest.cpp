@@ -15,6 +15,7 @@ protected:
     {
         Launch();
         UIManager::HideAllPopups();
+        StepFrames(); // The start goes on once its popups are closed.
         seams.isServerReady = [] { return true; };
         seams.setMainMenuButtonsInteractable = [this](bool isOn) { calls.push_back(Format("buttons {0}", isOn)); };
         seams.setupMode = [this](EGameMode mode, auto, auto onError, const GameModeData& data) {

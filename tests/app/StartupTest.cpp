@@ -57,6 +57,56 @@ TEST_F(Startup, CautionComesOnceAndWhatsNewOncePerVersion)
     EXPECT_TRUE(UIManager::IsPopupShow(EPopupType::WhatsNewPopup));
 }
 
+TEST_F(Startup, TheStartPopupsComeOneAfterAnother)
+{
+    const auto showsStarterKit = [] { return UIManager::IsPopupShow(EPopupType::StarterKitPopup); };
+    // The main menu asks for the starter kit when it shows, which is before the camera has been answered.
+    std::function<void(bool)> answerPermission;
+    seams.checkCameraPermission = [&](auto answer) { answerPermission = answer; };
+    Launch();
+    game->SetHasStarterPack(true);
+    game->CheckStarterPackReward();
+    EXPECT_FALSE(UIManager::IsPopupShow());
+
+    answerPermission(false);
+    StepFrames();
+    EXPECT_EQ(Message(), "PUP_CAREFUL");
+    EXPECT_FALSE(UIManager::IsPopupShow(EPopupType::WhatsNewPopup));
+    EXPECT_FALSE(showsStarterKit());
+
+    MessagePopup().button.click();
+    StepFrames(2);
+    EXPECT_TRUE(UIManager::IsPopupShow(EPopupType::WhatsNewPopup));
+    EXPECT_FALSE(showsStarterKit());
+
+    UIManager::GetPopup(EPopupType::WhatsNewPopup)->Close(PopupBase::EBtnClicked::FirstBtn);
+    StepFrames(2);
+    EXPECT_TRUE(showsStarterKit());
+    EXPECT_FALSE(game->HasStarterPack());
+
+    // On a later launch with nothing new, the starter kit is the first popup.
+    seams.checkCameraPermission = [](auto answer) { answer(false); };
+    Launch();
+    game->SetHasStarterPack(true);
+    StepFrames(2);
+    game->CheckStarterPackReward();
+    EXPECT_TRUE(showsStarterKit());
+}
+
+TEST_F(Startup, TheCautionWaitsForARequestToUpdate)
+{
+    preparePlatform = [this] {
+        platform->Device().operatingSystem = EOperatingSystem::Android;
+        platform->Device().applicationVersion = "1.0.5";
+    };
+    Launch(R"({"version_Android": 106})");
+    EXPECT_EQ(Message(), "PUP_SERVER_UPDATE_CLIENT_ERROR");
+
+    MessagePopup().Close(PopupBase::EBtnClicked::Unknown);
+    StepFrames();
+    EXPECT_EQ(Message(), "PUP_CAREFUL");
+}
+
 TEST_F(Startup, ArModeStaysOnOnlyWithACameraAndAWorkingTracker)
 {
     for (const auto& [hasCamera, trackerStarts] : {std::pair{true, true}, {true, false}, {false, true}}) {

@@ -1,12 +1,10 @@
 #include "app/debug/DebugOptions.h"
 
 #include "ar/scanning/Scanners.h"
-#include "ar/session/ArManager.h"
 #include "core/GameManager.h"
 #include "core/helpers/ApplicationHelpers.h"
 #include "core/helpers/Format.h"
 #include "core/helpers/SingletonHelpers.h"
-#include "core/sound/SoundManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "net/ServerManager.h"
@@ -16,6 +14,7 @@
 #include "net/service/ServiceManager.h"
 #include "presentation/targets/ArTargetsController.h"
 #include "presentation/text/FloatingDamageManager.h"
+#include "screens/meta/menu/GameModeSelectionScreen.h"
 #include "screens/meta/menu/MainMenuScreen.h"
 #include "ui/UIManager.h"
 #include "ui/hud/GamePlayHUD.h"
@@ -55,15 +54,6 @@ void SendToService(EMessageType type, const Json& payload)
 CardsErrorHandler LogCardsError(std::string_view format)
 {
     return [format](CardsManagerError code, const std::string& text) { Log::Error(Format(format, code, text)); };
-}
-
-void Launch(EGameMode mode)
-{
-    if (!ArManager::IsRunning())
-        return;
-    BattleManager::EndBattle(true);
-    PlaySfx(ESfxType::Click);
-    GameManager::Instance()->SelectGameMode(mode);
 }
 
 } // namespace
@@ -119,12 +109,12 @@ void DebugOptions::Bless() const
 
 void DebugOptions::LaunchTrainingMode()
 {
-    Launch(EGameMode::Training);
+    GameModeSelectionScreen::StartIfTrackerRuns(EGameMode::Training);
 }
 
 void DebugOptions::LaunchSingleMode()
 {
-    Launch(EGameMode::Single);
+    GameModeSelectionScreen::StartIfTrackerRuns(EGameMode::Single);
 }
 
 std::string DebugOptions::OwnerId() const

@@ -59,6 +59,7 @@ private:
     Routine LoadArSceneAsync();
     void OnVideoFinished();
     void StartInit();
+    Routine ShowStartupPopups();
     void CheckWhatsNew();
 
     void StartTraining();
@@ -76,6 +77,8 @@ private:
     ArLauncher& m_arLauncher;
     CommonConfigParams m_commonConfigParams;
     Skarn::DailyRewardData m_dailyRewardData;
+    /// The starter kit waits for the popups of the start.
+    bool m_areStartupPopupsClosed = false;
 };
 
 } // namespace Skarn

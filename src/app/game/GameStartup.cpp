@@ -65,13 +65,26 @@ void GameController::OnVideoFinished()
 
 void GameController::StartInit()
 {
+    StartRoutine(ShowStartupPopups());
+    m_isCarefulPopupShowed = true;
+}
+
+Routine GameController::ShowStartupPopups()
+{
+    // Each popup of the start waits for the one before it, so that they never stack: a request to update the client
+    // first, then the caution, then what is new, and last the starter kit that the main menu held back.
+    co_await NextFrame(); // However soon the camera is answered, the client-version check comes first.
+    co_await WaitWhile([] { return UIManager::IsPopupShow(); });
     if (GameData::Instance()->LaunchCount() == 1) {
         UIManager::ShowOneButtonPopup(Translate("PUP_CAREFUL"),
             Guard([this](PopupBase::EBtnClicked) { CheckWhatsNew(); }), ScriptLocalization::PUP_BTN_OK());
     } else {
         CheckWhatsNew();
     }
-    m_isCarefulPopupShowed = true;
+    co_await WaitWhile([] { return UIManager::IsPopupShow(); });
+    m_areStartupPopupsClosed = true;
+    if (UIManager::TopScreenType() == EScreenType::MainMenuScreen)
+        CheckStarterPackReward();
 }
 
 void GameController::CheckWhatsNew()

@@ -10,9 +10,8 @@
 #include "ui/UIManager.h"
 
 namespace Skarn {
-namespace {
 
-void StartIfTrackerRuns(EGameMode mode)
+void GameModeSelectionScreen::StartIfTrackerRuns(EGameMode mode)
 {
     if (!ArManager::IsRunning())
         return;
@@ -20,8 +19,6 @@ void StartIfTrackerRuns(EGameMode mode)
     PlaySfx(ESfxType::Click);
     GameManager::Instance()->SelectGameMode(mode);
 }
-
-} // namespace
 
 GameModeSelectionScreen::GameModeSelectionScreen()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EGameMode.h"
 #include "data/records/DailyRewardData.h"
 #include "screens/shared/player/PlayerLabels.h"
 #include "screens/shared/player/PlayerRankUI.h"
@@ -23,6 +24,9 @@ class GameModeSelectionScreen : public ScreenBase {
 
 public:
     GameModeSelectionScreen();
+
+    /// Ends any battle and selects the mode, once the tracker runs.
+    static void StartIfTrackerRuns(EGameMode mode);
 
     /// Only stores the mode, so no button is placed for it.
     void OnSingleModeBtnClick();
