@@ -139,6 +139,22 @@ TEST_F(LibraryJourney, TheRefreshButtonWaitsFiveMinutesAndRedrawsTheCollection)
     EXPECT_FALSE(Play().TryTap("refreshButton"));
 }
 
+TEST_F(LibraryJourney, AnOpenInventoryRedrawsItsTabOnARefresh)
+{
+    EnterLibrary();
+    Play().Tap("equipmentButton").Wait(0.3f).Tap("Boost");
+    const auto& inventory = dynamic_cast<InventoryScreen&>(*UIManager::GetScreen(EScreenType::InventoryScreen));
+    ASSERT_EQ(inventory.inventoryContent.At(0).GearItemData().Id, "boost_01_common");
+    ASSERT_TRUE(inventory.inventoryContent.At(0).iconNewObject.Active());
+
+    sandbox.Grant("boost_01_legendary", 2);
+    Refresh();
+    EXPECT_TRUE(inventory.panelButtons.At(3).Selected()) << "the open tab stays open";
+    EXPECT_EQ(inventory.inventoryContent.At(0).GearItemData().Id, "boost_01_legendary") << "the rarest first";
+    EXPECT_EQ(inventory.inventoryContent.At(0).GearItemData().Available(), 2);
+    EXPECT_TRUE(inventory.inventoryContent.At(1).iconNewObject.Active()) << "a mark seen stays until the tab changes";
+}
+
 TEST_F(LibraryJourney, TheBannerAndTheStarterKitLeadIntoTheLibrary)
 {
     LaunchToMenu();

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/save/GameData.h"
 #include "data/tables/SkarnSettings.h"
+#include "net/service/ServiceManager.h"
 #include "screens/library/Belongings.h"
 #include "screens/library/hero/GearRoots.h"
 #include "screens/shared/gear/GearInfoPopUp.h"
@@ -33,6 +34,11 @@ InventoryScreen::InventoryScreen()
         UIManager::Instance()->TutorialShow(ETutorialScreenType::Equip);
     });
     exitButton.OnClick.Add(this, &InventoryScreen::OnBackButtonClick);
+    // A reply reaches the profile one frame after its event.
+    ServiceManager::onRefreshed.Add(this, [this](const FullServiceData&) {
+        if (IsShown())
+            Delay(0, [this] { Redraw(); });
+    });
 }
 
 void InventoryScreen::OnBackButtonClick()
@@ -56,10 +62,18 @@ void InventoryScreen::OnShow()
 
 void InventoryScreen::SetContentTo(GearType gearType)
 {
+    m_gearType = gearType;
+    m_markedNew.clear();
+    inventoryContent.ScrollTo(0);
+    Redraw();
+}
+
+void InventoryScreen::Redraw()
+{
+    const GearType gearType = m_gearType;
     for (int i = 0; i < panelButtons.Count(); ++i)
         panelButtons.At(i).SetSelected(TabTypes[i] == gearType);
     inventoryContent.Clear();
-    inventoryContent.ScrollTo(0);
 
     std::vector<GearItemData> owned = Belongings::Gear();
     std::erase_if(owned, [gearType](const GearItemData& piece) { return piece.GearType != gearType; });
@@ -82,7 +96,11 @@ GearItem& InventoryScreen::CreateItem(const GearItemData& piece)
 {
     GearItem& tile = inventoryContent.Add();
     tile.Init(piece);
-    tile.ToggleNewObject(std::erase(GameData::Instance()->NewGearIds(), piece.Id) > 0);
+    // A piece marked new keeps its mark while its tab is drawn again on a refresh.
+    const bool isNew = std::erase(GameData::Instance()->NewGearIds(), piece.Id) > 0 || m_markedNew.contains(piece.Id);
+    if (isNew)
+        m_markedNew.insert(piece.Id);
+    tile.ToggleNewObject(isNew);
     tile.SetItemCount(piece.Available());
     tile.HandleDisabledFrame();
     tile.SetOnClickAction([piece] { GearInfoPopUp::Open(piece); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "screens/shared/gear/GearItem.h"
 #include "screens/shared/player/PlayerLabels.h"
 #include "ui/views/ScreenBase.h"
@@ -35,7 +37,12 @@ private:
     void OnShow() override;
 
     void SetContentTo(GearType gearType);
+    /// Lists the pieces of the current tab anew, keeping the tab and where the list stood.
+    void Redraw();
     GearItem& CreateItem(const GearItemData& piece);
+
+    GearType m_gearType = GearType::Weapon;
+    std::set<std::string> m_markedNew;
 };
 
 } // namespace Skarn
