@@ -26,6 +26,13 @@ void HideIfShown(SwitchedView* view, bool isForce = false)
         isForce ? view->ForceHide() : view->Hide();
 }
 
+/// Shown, or on its way in.
+bool IsComing(const PanelBase& panel)
+{
+    const EVisibilityState state = panel.view.State();
+    return state == EVisibilityState::Visible || state == EVisibilityState::Showing;
+}
+
 } // namespace
 
 UIManager::UIManager()
@@ -325,6 +332,10 @@ void UIManager::OnBackButtonClick()
         TutorialHide();
     else if (IsPopupShow(EPopupType::RateUsPopup))
         GetPopup(EPopupType::RateUsPopup)->OnBackButtonClick();
+    else if (IsPopupShow(EPopupType::WhatsNewPopup))
+        GetPopup(EPopupType::WhatsNewPopup)->OnBackButtonClick();
+    else if (PanelBase* banner = GetPanel(EPanelType::Banner); banner && IsComing(*banner))
+        banner->OnBackButtonClick();
     else if (ScreenBase* top = TopScreen())
         top->OnBackButtonClick();
     else if (ScreenBase* hud = CurrentHud(); hud && hud->IsShown())

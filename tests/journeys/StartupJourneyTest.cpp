@@ -56,6 +56,13 @@ TEST_F(StartupJourney, TheFirstLaunchDownloadsAndCautionsAndTheSecondDoesNeither
     EXPECT_EQ(GameData::Instance()->LastLaunchedVersion(), 0u);
     Play().Tap("OneButtonPopup/button");
     EXPECT_GT(GameData::Instance()->LastLaunchedVersion(), 0u);
+    ASSERT_TRUE(UIManager::IsPopupShow(EPopupType::WhatsNewPopup));
+    Play().PressBack().Wait(0.5f);
+    EXPECT_FALSE(UIManager::IsPopupShow()) << "the news close, and the game does not ask to quit";
+    Play().PressBack().Wait(0.5f);
+    EXPECT_TRUE(UIManager::IsPopupShow(EPopupType::TwoButtonsPopup));
+    Play().PressBack().Wait(0.5f);
+    EXPECT_FALSE(UIManager::IsPopupShow()) << "the back key answers the question to quit with no";
 
     downloads.clear();
     Launch();

@@ -19,6 +19,14 @@ public:
 };
 using Screen = Counting<ScreenBase>;
 
+template <typename Base>
+class CountingBack : public Base {
+public:
+    void OnBackButtonClick() override { ++backKeys; }
+
+    int backKeys = 0;
+};
+
 class SubView final : public BaseRoot { };
 class DailyBonus final : public PopupBase { };
 
@@ -77,6 +85,26 @@ TEST_F(Navigation, TheBackKeyGoesToSubViewsThenTheTutorialThenTheScreen)
     ui.OnBackButtonClick();
     EXPECT_EQ(menu.backKeys, 1);
     EXPECT_FALSE(ui.TryTutorialShow(ETutorialScreenType::Forge));
+}
+
+TEST_F(Navigation, ALoneWhatsNewPopupThenTheBannerTakeTheBackKeyBeforeTheScreen)
+{
+    Screen& menu = Show(MainMenuScreen);
+    auto& whatsNew = ui.AddPopup<CountingBack<PopupBase>>(EPopupType::WhatsNewPopup);
+    auto& banner = ui.AddPanel<CountingBack<PanelBase>>(EPanelType::Banner);
+    UIManager::ShowPanel(EPanelType::Banner);
+    UIManager::ShowPopup(EPopupType::WhatsNewPopup);
+    ASSERT_EQ(PopupBase::Last(), nullptr);
+
+    ui.OnBackButtonClick();
+    EXPECT_EQ(whatsNew.backKeys, 1);
+    whatsNew.Hide();
+    ui.OnBackButtonClick();
+    EXPECT_EQ(banner.backKeys, 1) << "also while it is still coming in";
+    banner.ForceHide();
+    ui.OnBackButtonClick();
+    EXPECT_EQ(menu.backKeys, 1);
+    EXPECT_EQ(whatsNew.backKeys + banner.backKeys, 2);
 }
 
 TEST_F(Navigation, APanelThatIsStillAnimatingInCanBeHidden)

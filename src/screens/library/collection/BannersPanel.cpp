@@ -19,10 +19,13 @@ BannersPanel::BannersPanel(std::vector<BannerItem> banners)
     : m_banners(std::move(banners))
 {
     showButton.OnClick.Add(this, &BannersPanel::OnShowClick);
-    exitButton.OnClick.Add(this, [this] {
-        PlaySfx(ESfxType::ClickBack);
-        Hide();
-    });
+    exitButton.OnClick.Add(this, &BannersPanel::OnExitClick);
+}
+
+void BannersPanel::OnExitClick()
+{
+    PlaySfx(ESfxType::ClickBack);
+    Hide();
 }
 
 void BannersPanel::OnShow()

@@ -31,9 +31,12 @@ class BannersPanel : public PanelBase {
 public:
     explicit BannersPanel(std::vector<BannerItem> banners);
 
+    void OnBackButtonClick() override { OnExitClick(); }
+
 private:
     void OnShow() override;
     void OnShowClick();
+    void OnExitClick();
 
     std::vector<BannerItem> m_banners;
     BannerItem m_shown;

@@ -59,9 +59,13 @@ void MainMenuScreen::SetInternetDependencyButtonsInteractable(bool isInteractabl
 
 void MainMenuScreen::OnBackButtonClick()
 {
-    if (UIManager::IsPopupShow(EPopupType::SettingsPopup)) {
-        UIManager::GetPopup(EPopupType::SettingsPopup)->OnBackButtonClick();
-        return;
+    // A popup alone over the menu is not on top of the popup stack, so the back key comes here.
+    if (UIManager::IsPopupShow(EPopupType::SettingsPopup))
+        return UIManager::GetPopup(EPopupType::SettingsPopup)->OnBackButtonClick();
+    // A question, the quit question too, closes unanswered.
+    for (const EPopupType popupType : {EPopupType::OneButtonPopup, EPopupType::TwoButtonsPopup}) {
+        if (UIManager::IsPopupShow(popupType))
+            return UIManager::GetPopup(popupType)->Close(PopupBase::EBtnClicked::Unknown);
     }
     PlaySfx(ESfxType::Click);
     const auto onExitGamePopupClose = [](PopupBase::EBtnClicked answer) {
