@@ -43,7 +43,7 @@ TEST_F(LocalProfile, FriendsAreAddedOnceAndNeverOneselfOrNobody)
 
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(local.FriendProfilesList(), (std::vector<PlayerProfile>{{2, "Anna", "a"}}));
-    EXPECT_EQ(popupButtons, std::vector<std::string>{"Ok"});
+    EXPECT_EQ(popupButtons, std::vector<std::string>{"PUP_BTN_OK"}) << "texts show as their terms here";
 }
 
 TEST_F(LocalProfile, AFrameWritesOnceUnlessSomethingChangesBeforeQuitting)

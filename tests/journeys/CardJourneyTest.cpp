@@ -63,7 +63,7 @@ TEST_F(CardJourney, ALevelIsWonByAHeroStandingOnItsCard)
 
     LayOnTable("front_elf_01");
     WatchFor(EPopupType::OneButtonPopup);
-    EXPECT_TRUE(Play().Reads(Translate("PUP_HERO_ABSENT_TEXT")));
+    EXPECT_TRUE(Play().Reads(Translate("PUP_HERO_ABSENT_TEXT")) && Play().Reads(Translate("PUP_BTN_OK")));
 
     LayOnTable("front_chev_01");
     Watch("the hero and its enemy", [] { return FightersOnTable() == Team{"beast_01", "chev_01"}; });

@@ -171,7 +171,7 @@ TEST_F(FriendsJourney, TheLaunchLinkWaitsForTheMenuAndOnlySoundLinksCount)
     }
 
     DeepLinkManager::Instance()->OnDeepLinkReceived("skarn://invite#" + Payload(R"({"UserId":")" + UserId() + "\"}"));
-    EXPECT_TRUE(Play().Wait(0.5f).Reads(Translate("PUP_ERROR_LINK")));
+    EXPECT_TRUE(Play().Wait(0.5f).Reads(Translate("PUP_ERROR_LINK")) && Play().Reads(Translate("PUP_BTN_OK")));
     EXPECT_TRUE(Friends().empty() && !UIManager::IsPopupShow(EPopupType::TwoButtonsPopup));
 }
 

@@ -33,7 +33,7 @@ bool IsReadyInTeamPool(const std::string& charId)
         return true;
     UIManager::ShowOneButtonPopup(
         fighter == pool.end() ? ScriptLocalization::PUP_HERO_ABSENT_TEXT() : ScriptLocalization::PUP_HERO_DEAD_TEXT(),
-        {}, "Ok");
+        {}, ScriptLocalization::PUP_BTN_OK());
     return false;
 }
 

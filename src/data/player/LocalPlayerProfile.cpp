@@ -124,7 +124,7 @@ std::optional<PlayerProfile> LocalPlayerProfile::AddFriendProfile(std::string id
         *known = added;
     } else if (added.Id == ServerProfile().Id) {
         Log::Warning("Trying to add self profile to friends list.");
-        ActionHelpers::SafeInvoke(m_context.ShowPopup, Translate("PUP_ERROR_LINK"), "Ok");
+        ActionHelpers::SafeInvoke(m_context.ShowPopup, Translate("PUP_ERROR_LINK"), Translate("PUP_BTN_OK"));
         return std::nullopt;
     } else {
         friends.push_back(added);
