@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFont>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QQuickItem>
@@ -238,6 +239,15 @@ bool Player::Reads(const std::string& text) const
     return std::ranges::any_of(VisibleItems(), [wanted = QString::fromStdString(text)](const QQuickItem* item) {
         return item->isEnabled() && item->inherits("QQuickText") && item->property("text").toString().contains(wanted);
     });
+}
+
+std::string Player::FontOf(const std::string& text) const
+{
+    for (const QQuickItem* item : VisibleItems()) {
+        if (item->inherits("QQuickText") && item->property("text").toString() == QString::fromStdString(text))
+            return item->property("font").value<QFont>().family().toStdString();
+    }
+    return {};
 }
 
 std::vector<std::string> Player::Controls() const

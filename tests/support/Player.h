@@ -38,6 +38,8 @@ public:
     bool Sees(const std::string& path) const;
     /// Whether some visible text contains this one.
     bool Reads(const std::string& text) const;
+    /// The font family of the visible text that reads exactly this; empty when there is none.
+    std::string FontOf(const std::string& text) const;
     /// The full paths of the visible, enabled controls; some may be covered.
     std::vector<std::string> Controls() const;
 

@@ -86,6 +86,17 @@ TEST_F(Popups, TheServerTimeoutBlocksTheWaitingScreenOnlyWhileItIsUp)
     EXPECT_TRUE(UIManager::IsWaitingScreenShow());
 }
 
+TEST_F(Popups, ATitleWithANumberIsDrawnInTheTextFace)
+{
+    // The title face draws "1" much like "I".
+    for (const auto& [message, font] : {std::pair{"Please wait", "Vollkorn"}, {"Round 1 of 3", "Inter"}}) {
+        UIManager::ShowWaitingScreen(message);
+        player.Wait(0.5f);
+        EXPECT_EQ(player.FontOf(message), font) << message;
+    }
+    UIManager::HideWaitingScreen();
+}
+
 TEST_F(Popups, TheLoadingScreenShowsBytesAndFollowsTheLanguage)
 {
     auto& loading = dynamic_cast<LoadingScreen&>(*UIManager::ShowScreen(EScreenType::LoadingScreen));

@@ -40,7 +40,7 @@ WidgetItem {
         leftPadding: Theme.gapSmall
         rightPadding: Theme.gapSmall
         widget: root.health.titleText
-        font.family: Theme.titleFont
+        font.family: Theme.titleFontFor(text)
         size: Theme.sizeBody + 2
         strong: true
         outlined: true

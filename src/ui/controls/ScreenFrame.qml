@@ -13,7 +13,7 @@ Item {
     property alias background: backdrop.key
     property alias dim: backdrop.dim
     property string title: ""
-    property string titleFont: Theme.titleFont
+    property string titleFont: Theme.titleFontFor(title)
     property ButtonWidget backButton: null
 
     Backdrop {

@@ -5,6 +5,6 @@ BodyText {
     size: Theme.sizeTitle
     strong: true
     color: widget ? Theme.tintOr(widget.tint, Theme.goldLight) : Theme.goldLight
-    font.family: Theme.titleFont
+    font.family: Theme.titleFontFor(text)
     style: outlined ? Text.Outline : Text.Raised
 }

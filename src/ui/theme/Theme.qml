@@ -35,6 +35,7 @@ QtObject {
 
     readonly property string titleFont: "Vollkorn"
     readonly property string bodyFont: "Inter"
+    readonly property string numberFont: bodyFont
     readonly property int sizeHuge: 60
     readonly property int sizeTitle: 38
     readonly property int sizeHeading: 28
@@ -51,6 +52,12 @@ QtObject {
     // The colour that data gave a widget, or `fallback` when it gave none.
     function tintOr(tint: color, fallback: color): color {
         return tint.a > 0 ? tint : fallback
+    }
+
+    // The title face has old-style figures, whose "1" passes for an "I": a title with a number in it is drawn in
+    // the number face.
+    function titleFontFor(text: string): string {
+        return /[0-9]/.test(text) ? numberFont : titleFont
     }
 
     function faded(base: color, alpha: real): color {

@@ -33,7 +33,7 @@ PanelButton {
         width: portrait.width
         height: 28
         widget: root.hero.nameText
-        font.family: Theme.titleFont
+        font.family: Theme.titleFontFor(text)
         strong: true
         centered: true
     }
