@@ -2,6 +2,7 @@
 #include "core/config/RemoteConfigManager.h"
 #include "core/save/GameData.h"
 #include "engine/Assets.h"
+#include "engine/Translator.h"
 #include "net/ServerManager.h"
 #include "platform/storage/Files.h"
 #include "sandbox/content/ContentService.h"
@@ -56,11 +57,15 @@ TEST_F(StartupJourney, TheFirstLaunchDownloadsAndCautionsAndTheSecondDoesNeither
     EXPECT_EQ(GameData::Instance()->LastLaunchedVersion(), 0u);
     Play().Tap("OneButtonPopup/button");
     EXPECT_GT(GameData::Instance()->LastLaunchedVersion(), 0u);
-    ASSERT_TRUE(UIManager::IsPopupShow(EPopupType::WhatsNewPopup));
+    ASSERT_TRUE(
+        UIManager::IsPopupShow(EPopupType::WhatsNewPopup) && UIManager::IsPopupShow(EPopupType::StarterKitPopup));
+    for (const EPopupType closing : {EPopupType::WhatsNewPopup, EPopupType::StarterKitPopup}) {
+        Play().PressBack().Wait(0.5f);
+        EXPECT_FALSE(UIManager::IsPopupShow(closing));
+        EXPECT_FALSE(UIManager::IsPopupShow(EPopupType::TwoButtonsPopup)) << "the game does not ask to quit yet";
+    }
     Play().PressBack().Wait(0.5f);
-    EXPECT_FALSE(UIManager::IsPopupShow()) << "the news close, and the game does not ask to quit";
-    Play().PressBack().Wait(0.5f);
-    EXPECT_TRUE(UIManager::IsPopupShow(EPopupType::TwoButtonsPopup));
+    EXPECT_TRUE(Play().Reads(Translate("PUP_EXIT_GAME")));
     Play().PressBack().Wait(0.5f);
     EXPECT_FALSE(UIManager::IsPopupShow()) << "the back key answers the question to quit with no";
 
