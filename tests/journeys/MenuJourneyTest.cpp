@@ -41,6 +41,12 @@ TEST_F(MenuJourney, ANewPlayerWinsTwoLevelsRanksUpAndFindsTheProgressAfterAResta
         ASSERT_TRUE(FightToResult());
         Play().Screenshot("debriefing-" + level).PressBack();
         EXPECT_TRUE(Play().Sees("combatAwards")) << "the back key waits for the chests";
+        if (level == "level1") {
+            Require(
+                "the chests", [] { return UIManager::IsPopupShow(EPopupType::OpenChestDebriefingPopup); }, 10);
+            Play().PressBack().Wait(0.5f);
+            EXPECT_FALSE(UIManager::IsPopupShow()) << "the back key puts the chests away";
+        }
         hasRankedUp |= CollectRewards();
         Play().Screenshot("debriefing-opened-" + level).Tap("rankButton").Tap("ProfileScreen/backButton").Wait(3);
         EXPECT_FALSE(UIManager::IsPopupShow()) << "the chests are opened once";

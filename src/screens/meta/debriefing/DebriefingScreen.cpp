@@ -82,6 +82,18 @@ void DebriefingScreen::OnHide()
     BlockInputs(false);
 }
 
+void DebriefingScreen::OnBackButtonClick()
+{
+    // The popups of the rewards come one at a time, and a popup alone is not on top of the popup stack.
+    if (UIManager::IsPopupShow(EPopupType::OpenChestDebriefingPopup))
+        return UIManager::GetPopup(EPopupType::OpenChestDebriefingPopup)->OnBackButtonClick();
+    for (const EPopupType popup : {EPopupType::RankUpPopup, EPopupType::ChestRewardPopup}) {
+        if (UIManager::IsPopupShow(popup))
+            return UIManager::GetPopup(popup)->Close(PopupBase::EBtnClicked::Unknown);
+    }
+    exitButton.click();
+}
+
 void DebriefingScreen::BlockInputs(bool isBlocked)
 {
     root.ToggleButtons(!isBlocked);

@@ -22,7 +22,7 @@ public:
 
     /// Follows the show with which a battle opens the screen, and no later one.
     void Init() override;
-    void OnBackButtonClick() override { exitButton.click(); }
+    void OnBackButtonClick() override;
 
 private:
     void OnShow() override;
