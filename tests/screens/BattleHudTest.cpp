@@ -62,6 +62,15 @@ TEST_F(BattleHud, EachTeamIsShownOnTheSideThatItWasRegisteredFor)
         EXPECT_FALSE(player.Reads(text)) << text;
 }
 
+TEST_F(BattleHud, TheBackKeyAsksToLeaveAndASecondOneStays)
+{
+    player.PressBack().Wait(0.3f);
+    EXPECT_TRUE(player.Reads(ScriptLocalization::PUP_BATTLE_EXIT_TEXT()));
+    player.PressBack().Wait(0.3f);
+    EXPECT_FALSE(UIManager::IsPopupShow()) << "the question closes, and is not asked again";
+    EXPECT_TRUE(hud.IsShown());
+}
+
 TEST_F(BattleHud, TheSuperSkillOfferIsAnsweredExactlyOnce)
 {
     Offer(false);

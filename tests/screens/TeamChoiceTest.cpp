@@ -66,6 +66,17 @@ TEST_F(HeroSelection, AFullTeamTakesNobodyUntilSomeoneLeaves)
     EXPECT_THAT(screen->GetSelectedHeroes(), ElementsAre("mage_01", "elf_01"));
 }
 
+TEST_F(HeroSelection, TheBackKeyAsksToLeaveAndASecondOneKeepsTheTeam)
+{
+    screen->Offer({.TokensCount = 5, .PoolSize = 3}, heroes);
+    player.Tap("chev_01").PressBack().Wait(0.3f);
+    EXPECT_TRUE(player.Reads(Translate("PUP_EXIT_DUNGEON")));
+    player.PressBack().Wait(0.3f);
+    EXPECT_FALSE(UIManager::IsPopupShow()) << "the question closes, and is not asked again";
+    EXPECT_EQ(UIManager::TopScreenType(), EScreenType::HeroSelectionScreen);
+    EXPECT_THAT(screen->GetSelectedHeroes(), ElementsAre("chev_01"));
+}
+
 TEST_F(HeroSelection, TheLastHeroOfAWholeCollectionCanBeReached)
 {
     heroes.clear();
