@@ -57,9 +57,9 @@ TEST_F(StartupJourney, TheFirstLaunchDownloadsAndCautionsAndTheSecondDoesNeither
     EXPECT_EQ(GameData::Instance()->LastLaunchedVersion(), 0u);
     Play().Tap("OneButtonPopup/button");
     EXPECT_GT(GameData::Instance()->LastLaunchedVersion(), 0u);
-    ASSERT_TRUE(
-        UIManager::IsPopupShow(EPopupType::WhatsNewPopup) && UIManager::IsPopupShow(EPopupType::StarterKitPopup));
+    // Each popup of the start comes alone, the starter kit last.
     for (const EPopupType closing : {EPopupType::WhatsNewPopup, EPopupType::StarterKitPopup}) {
+        WaitFor(closing);
         Play().PressBack().Wait(0.5f);
         EXPECT_FALSE(UIManager::IsPopupShow(closing));
         EXPECT_FALSE(UIManager::IsPopupShow(EPopupType::TwoButtonsPopup)) << "the game does not ask to quit yet";
