@@ -1,3 +1,4 @@
+#include "engine/scene/Camera.h"
 #include "engine/scene/Decal.h"
 #include "presentation/boosters/Boosters.h"
 #include "presentation/targets/BotDuel.h"
@@ -183,6 +184,55 @@ TEST_F(FighterSlot, BotStandsBesideALivingEnemyAndBothFaceEachOther)
     StepFrames();
     EXPECT_LT(theirs.Object().Position().distanceToPoint({0, 0, -3}), 1e-3);
     EXPECT_NEAR(facing(theirs).x(), 1, 1e-3);
+}
+
+TEST_F(FighterSlot, DashesAndBoltsReachTheEnemyWhereverItStands)
+{
+    // A blade dashes half-way to strike; a caster's bolt flies from its hand to the enemy's feet.
+    Spawn<Camera>();
+    const float strike = Record("chev_01").attacks[0].hitTime;
+    const auto dashed = [this] {
+        const GameObject& figure = mine.Model()->ModelObj();
+        const auto& nodes = figure.GetComponent<ModelRenderer>()->Data().nodes;
+        const auto root = std::ranges::find(nodes, "root", &ModelData::Node::name) - nodes.begin();
+        return figure.WorldMatrix().map(figure.GetComponent<Animator>()->Pose().at(root).position).x();
+    };
+    const struct {
+        float distance;
+        float cardScale;
+    } placements[]{{1.2f, 1}, {3, 1}, {0.3f, 0.1f}, {7, 1}};
+    for (const auto& [distance, cardScale] : placements) {
+        SCOPED_TRACE(distance);
+        for (ARChar* slot : {&mine, &theirs})
+            slot->Object().Parent()->SetLocalScale(QVector3D(1, 1, 1) * cardScale);
+        theirs.Object().Parent()->SetLocalPosition({distance, 0, 0});
+        Field("chev_01", "mage_01");
+        StepFrames();
+
+        const float rest = dashed();
+        mine.DoAttack1({});
+        StepSeconds(strike);
+        EXPECT_NEAR((dashed() - rest) / distance, 0.5f, 0.1f);
+        StepSeconds(2);
+
+        for (ParticleSystem* effect : mine.Object().GetComponentsInChildren<ParticleSystem>())
+            effect->Object().Destroy();
+        theirs.DoAttack1({});
+        float nearest = distance;
+        for (int frame = 0; frame < 60; ++frame) {
+            StepSeconds(0.02f);
+            for (const Sprite& sprite : CaptureStage(nullptr, 1).sprites)
+                nearest = std::min(nearest, sprite.centre.x());
+        }
+        EXPECT_NEAR(nearest / distance, 0, 0.15f);
+    }
+
+    // Without an enemy to face, a fighter strikes as far as it was made to, whoever else stands on the table.
+    mine.SetFollowObject(nullptr);
+    const float rest = dashed();
+    mine.DoAttack1({});
+    StepSeconds(strike);
+    EXPECT_NEAR(dashed() - rest, 1.5f, 0.3f);
 }
 
 TEST_F(FighterSlot, DuelBotTakesOverAFighterWithItsStateAndColour)
