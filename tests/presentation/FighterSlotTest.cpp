@@ -1,6 +1,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Decal.h"
 #include "presentation/boosters/Boosters.h"
+#include "presentation/fighters/Placement.h"
 #include "presentation/targets/BotDuel.h"
 #include "presentation/targets/RandomCharActionsExecutor.h"
 #include "tests/presentation/TableTest.h"
@@ -12,6 +13,15 @@ namespace {
 using FighterSlot = TableTest;
 
 constexpr float Margin = 0.05f;
+
+/// Where the clips carry the figure, along the world's X axis.
+float RootX(const CharacterModel& model)
+{
+    const GameObject& figure = model.ModelObj();
+    const auto& nodes = figure.GetComponent<ModelRenderer>()->Data().nodes;
+    const auto root = std::ranges::find(nodes, "root", &ModelData::Node::name) - nodes.begin();
+    return figure.WorldMatrix().map(figure.GetComponent<Animator>()->Pose().at(root).position).x();
+}
 
 TEST_F(FighterSlot, LoadsOnceAndSpawnsWithADissolve)
 {
@@ -191,12 +201,7 @@ TEST_F(FighterSlot, DashesAndBoltsReachTheEnemyWhereverItStands)
     // A blade dashes half-way to strike; a caster's bolt flies from its hand to the enemy's feet.
     Spawn<Camera>();
     const float strike = Record("chev_01").attacks[0].hitTime;
-    const auto dashed = [this] {
-        const GameObject& figure = mine.Model()->ModelObj();
-        const auto& nodes = figure.GetComponent<ModelRenderer>()->Data().nodes;
-        const auto root = std::ranges::find(nodes, "root", &ModelData::Node::name) - nodes.begin();
-        return figure.WorldMatrix().map(figure.GetComponent<Animator>()->Pose().at(root).position).x();
-    };
+    const auto dashed = [this] { return RootX(*mine.Model()); };
     const struct {
         float distance;
         float cardScale;
@@ -233,6 +238,18 @@ TEST_F(FighterSlot, DashesAndBoltsReachTheEnemyWhereverItStands)
     mine.DoAttack1({});
     StepSeconds(strike);
     EXPECT_NEAR(dashed() - rest, 1.5f, 0.3f);
+
+    // A model played without a fighter, as on the flyer, reaches the enemy that it is told it faces.
+    GameObject& flyer = GameObject::Create("Flyer");
+    CharacterModel& lone = Finish(FighterTemplate::Load("models/chev_01", flyer)).Result().InstantiateModel(flyer);
+    GameObject& foe = GameObject::Create("Foe");
+    foe.SetLocalPosition({1.2f, 0, 0});
+    Placement::Face(lone.ModelsRoot(), foe.Position());
+    lone.SetFacedEnemy(&foe);
+    const float start = RootX(lone);
+    lone.StartAttack("attack_1");
+    StepSeconds(strike);
+    EXPECT_NEAR((RootX(lone) - start) / 1.2f, 0.5f, 0.1f);
 }
 
 TEST_F(FighterSlot, DuelBotTakesOverAFighterWithItsStateAndColour)

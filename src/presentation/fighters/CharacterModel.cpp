@@ -264,7 +264,7 @@ float CharacterModel::EnemyReach() const
 {
     // Only the enemy that the model turns to stands ahead of it.
     const Character* enemy = m_characterOwner ? m_characterOwner->FollowChar() : nullptr;
-    const GameObject* target = enemy ? enemy->GetTransformForFollow() : nullptr;
+    const GameObject* target = enemy ? enemy->GetTransformForFollow() : m_facedEnemy.Get();
     if (!target)
         return 1;
     const QVector3D ahead = m_modelsRoot.WorldMatrix().inverted().map(target->Position());

@@ -32,6 +32,8 @@ public:
     void SetCharacterOwner(Character* character);
     CharacterContainer* Owner() const { return m_owner; }
     void SetOwner(CharacterContainer* newOwner);
+    /// For a model that is played without a fighter: the enemy it faces, whom its strikes reach.
+    void SetFacedEnemy(GameObject* enemy) { m_facedEnemy = enemy; }
 
     void StartSpawn();
     void StartSimpleSpawnAfterLegend();
@@ -98,6 +100,7 @@ private:
     std::map<std::string, Weak<ParticleSystem>> m_longSuperSkillEffects;
     Weak<Character> m_characterOwner;
     Weak<CharacterContainer> m_owner;
+    Weak<GameObject> m_facedEnemy;
     bool m_isStartingScript = false;
 };
 
