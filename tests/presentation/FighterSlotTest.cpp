@@ -1,5 +1,7 @@
+#include "engine/scene/Camera.h"
 #include "engine/scene/Decal.h"
 #include "presentation/boosters/Boosters.h"
+#include "presentation/fighters/Placement.h"
 #include "presentation/targets/BotDuel.h"
 #include "presentation/targets/RandomCharActionsExecutor.h"
 #include "tests/presentation/TableTest.h"
@@ -11,6 +13,15 @@ namespace {
 using FighterSlot = TableTest;
 
 constexpr float Margin = 0.05f;
+
+/// Where the clips carry the figure, along the world's X axis.
+float RootX(const CharacterModel& model)
+{
+    const GameObject& figure = model.ModelObj();
+    const auto& nodes = figure.GetComponent<ModelRenderer>()->Data().nodes;
+    const auto root = std::ranges::find(nodes, "root", &ModelData::Node::name) - nodes.begin();
+    return figure.WorldMatrix().map(figure.GetComponent<Animator>()->Pose().at(root).position).x();
+}
 
 TEST_F(FighterSlot, LoadsOnceAndSpawnsWithADissolve)
 {
@@ -183,6 +194,62 @@ TEST_F(FighterSlot, BotStandsBesideALivingEnemyAndBothFaceEachOther)
     StepFrames();
     EXPECT_LT(theirs.Object().Position().distanceToPoint({0, 0, -3}), 1e-3);
     EXPECT_NEAR(facing(theirs).x(), 1, 1e-3);
+}
+
+TEST_F(FighterSlot, DashesAndBoltsReachTheEnemyWhereverItStands)
+{
+    // A blade dashes half-way to strike; a caster's bolt flies from its hand to the enemy's feet.
+    Spawn<Camera>();
+    const float strike = Record("chev_01").attacks[0].hitTime;
+    const auto dashed = [this] { return RootX(*mine.Model()); };
+    const struct {
+        float distance;
+        float cardScale;
+    } placements[]{{1.2f, 1}, {3, 1}, {0.3f, 0.1f}, {7, 1}};
+    for (const auto& [distance, cardScale] : placements) {
+        SCOPED_TRACE(distance);
+        for (ARChar* slot : {&mine, &theirs})
+            slot->Object().Parent()->SetLocalScale(QVector3D(1, 1, 1) * cardScale);
+        theirs.Object().Parent()->SetLocalPosition({distance, 0, 0});
+        Field("chev_01", "mage_01");
+        StepFrames();
+
+        const float rest = dashed();
+        mine.DoAttack1({});
+        StepSeconds(strike);
+        EXPECT_NEAR((dashed() - rest) / distance, 0.5f, 0.1f);
+        StepSeconds(2);
+
+        for (ParticleSystem* effect : mine.Object().GetComponentsInChildren<ParticleSystem>())
+            effect->Object().Destroy();
+        theirs.DoAttack1({});
+        float nearest = distance;
+        for (int frame = 0; frame < 60; ++frame) {
+            StepSeconds(0.02f);
+            for (const Sprite& sprite : CaptureStage(nullptr, 1).sprites)
+                nearest = std::min(nearest, sprite.centre.x());
+        }
+        EXPECT_NEAR(nearest / distance, 0, 0.15f);
+    }
+
+    // Without an enemy to face, a fighter strikes as far as it was made to, whoever else stands on the table.
+    mine.SetFollowObject(nullptr);
+    const float rest = dashed();
+    mine.DoAttack1({});
+    StepSeconds(strike);
+    EXPECT_NEAR(dashed() - rest, 1.5f, 0.3f);
+
+    // A model played without a fighter, as on the flyer, reaches the enemy that it is told it faces.
+    GameObject& flyer = GameObject::Create("Flyer");
+    CharacterModel& lone = Finish(FighterTemplate::Load("models/chev_01", flyer)).Result().InstantiateModel(flyer);
+    GameObject& foe = GameObject::Create("Foe");
+    foe.SetLocalPosition({1.2f, 0, 0});
+    Placement::Face(lone.ModelsRoot(), foe.Position());
+    lone.SetFacedEnemy(&foe);
+    const float start = RootX(lone);
+    lone.StartAttack("attack_1");
+    StepSeconds(strike);
+    EXPECT_NEAR((RootX(lone) - start) / 1.2f, 0.5f, 0.1f);
 }
 
 TEST_F(FighterSlot, DuelBotTakesOverAFighterWithItsStateAndColour)

@@ -90,6 +90,7 @@ void FlyerPreviewController::StartFight()
 {
     for (const auto& [mech, enemy] : {std::tie(m_mechs[0], m_mechs[1]), std::tie(m_mechs[1], m_mechs[0])}) {
         Placement::Face(mech.characterModel->ModelsRoot(), enemy.modelRoot.Position());
+        mech.characterModel->SetFacedEnemy(&enemy.characterModel->ModelsRoot());
         CharacterModel* target = enemy.characterModel;
         mech.characterModel->OnHit = target->Guard([target] { target->StartGotDamage(); });
     }

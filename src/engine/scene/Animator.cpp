@@ -63,6 +63,12 @@ ModelPose Animator::Pose() const
     ModelPose pose = m_model->restPose;
     if (const AnimationClip* clip = m_states[m_current.state].clip)
         clip->Sample(m_current.time, pose);
+    for (size_t node = 0; node < pose.size(); ++node) {
+        if (m_model->nodes[node].parent < 0) {
+            const QVector3D rest = m_model->restPose[node].position;
+            pose[node].position = rest + (pose[node].position - rest) * m_rootMotionScale;
+        }
+    }
     if (m_fadeLeft > 0)
         BlendPose(pose, m_fadingPose, m_fadeLeft / FadeSeconds);
     return pose;

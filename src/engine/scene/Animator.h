@@ -24,6 +24,8 @@ public:
     void SetBool(std::string_view name, bool value);
     /// Jumps into a state without a fade.
     void Play(std::string_view state, float normalizedTime);
+    /// Stretches, along each of the model's own axes, how far the clips carry its root nodes from where they rest.
+    void SetRootMotionScale(QVector3D scale) { m_rootMotionScale = scale; }
 
     const std::string& CurrentState() const { return m_states[m_current.state].name; }
     float NormalizedTime() const;
@@ -54,6 +56,7 @@ private:
     std::optional<size_t> m_held;
     ModelPose m_fadingPose;
     float m_fadeLeft = 0;
+    QVector3D m_rootMotionScale{1, 1, 1};
 };
 
 } // namespace Skarn

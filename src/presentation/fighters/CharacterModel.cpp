@@ -13,6 +13,8 @@
 
 #include <QScopedValueRollback>
 
+#include <cmath>
+
 namespace Skarn {
 
 namespace {
@@ -21,6 +23,10 @@ constexpr QVector3D RecoilOffset(0, 0, -0.22f);
 constexpr float RecoilSeconds = 0.35f;
 /// Long enough for the last particles of a stopped long effect to fade.
 constexpr float LongEffectFadeSeconds = 4;
+/// Dashes and flights are made for an enemy this far ahead; on cards the enemy stands anywhere.
+constexpr float DesignedEnemyDistance = 3;
+/// Keeps the stretched space invertible when two fighters stand on one spot.
+constexpr float ShortestReach = 0.05f;
 
 } // namespace
 
@@ -73,6 +79,7 @@ void CharacterModel::StartAttack(const std::string& attackId)
         Log::Warning("Dont exists attackCharActionData for: " + m_charId + " " + attackId);
         return;
     }
+    m_reachRoot.SetLocalScale({1, 1, EnemyReach()});
     for (const AnimationParams& animation : attack->animations) {
         if (animation.animator->IsActive())
             PlayAnimation(animation, attack->actionAnimatorParam);
@@ -126,6 +133,7 @@ void CharacterModel::StartShortSuperSkill()
     const ShortSuperSkillParams& skill = m_superSkillParams.shortSuperSkillParams;
     if (!skill.isEnable)
         return;
+    m_reachRoot.SetLocalScale({1, 1, EnemyReach()});
     PlaySkillAnimations(skill.shortSkillAnimations);
     for (const VfxParams& vfx : skill.skillVfxList)
         PlayTimedVfx(vfx);
@@ -230,8 +238,11 @@ void CharacterModel::PlayDeathAnimAtTime(float normalizedTime)
 
 void CharacterModel::SetDeathBool(bool isDead)
 {
-    for (Animator* animator : m_deathCharActionData.modelAnimators)
+    // A fighter falls where it stands, whoever it fought.
+    for (Animator* animator : m_deathCharActionData.modelAnimators) {
+        animator->SetRootMotionScale({1, 1, 1});
         animator->SetBool(m_deathCharActionData.actionAnimatorParam, isDead);
+    }
 }
 
 void CharacterModel::RunDeathEffects(void (Skarn::CharacterCustomEffect::*operation)())
@@ -249,6 +260,17 @@ CharacterContainer* CharacterModel::EnemySlot() const
     return enemy ? enemy->character.Get() : nullptr;
 }
 
+float CharacterModel::EnemyReach() const
+{
+    // Only the enemy that the model turns to stands ahead of it.
+    const Character* enemy = m_characterOwner ? m_characterOwner->FollowChar() : nullptr;
+    const GameObject* target = enemy ? enemy->GetTransformForFollow() : m_facedEnemy.Get();
+    if (!target)
+        return 1;
+    const QVector3D ahead = m_modelsRoot.WorldMatrix().inverted().map(target->Position());
+    return std::max(ShortestReach, std::hypot(ahead.x(), ahead.z()) / DesignedEnemyDistance);
+}
+
 void CharacterModel::PlaySound(ECharacterActionSfxType sound) const
 {
     PlayCharacterActionSfx(m_charId, sound, m_isLegendary);
@@ -256,9 +278,11 @@ void CharacterModel::PlaySound(ECharacterActionSfxType sound) const
 
 void CharacterModel::PlayAnimation(const AnimationParams& animation, const std::string& trigger)
 {
-    RunAfter(*this, animation.startDelay, [animator = animation.animator, trigger] {
-        if (animator)
-            animator->SetTrigger(trigger);
+    RunAfter(*this, animation.startDelay, [this, animator = animation.animator, trigger] {
+        if (!animator)
+            return;
+        animator->SetRootMotionScale({1, 1, EnemyReach()});
+        animator->SetTrigger(trigger);
     });
 }
 

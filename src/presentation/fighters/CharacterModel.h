@@ -32,6 +32,8 @@ public:
     void SetCharacterOwner(Character* character);
     CharacterContainer* Owner() const { return m_owner; }
     void SetOwner(CharacterContainer* newOwner);
+    /// For a model that is played without a fighter: the enemy it faces, whom its strikes reach.
+    void SetFacedEnemy(GameObject* enemy) { m_facedEnemy = enemy; }
 
     void StartSpawn();
     void StartSimpleSpawnAfterLegend();
@@ -69,6 +71,8 @@ private:
 
     const LongSuperSkillParams& LongSkill() const { return m_superSkillParams.longSuperSkillParams; }
     CharacterContainer* EnemySlot() const;
+    /// How far the enemy stands, against the distance that the attacks are made for.
+    float EnemyReach() const;
     void PlaySound(ECharacterActionSfxType sound) const;
     void PlayAnimation(const AnimationParams& animation, const std::string& trigger);
     void PlaySkillAnimations(const std::vector<AnimationParams>& animations);
@@ -79,6 +83,8 @@ private:
 
     GameObject& m_modelsRoot = GameObject::Create("ModelsRoot", &Object());
     GameObject& m_modelObj = GameObject::Create("Figure", &m_modelsRoot);
+    /// Holds what the strikes swing or throw at the enemy, stretched along +Z to where the enemy stands.
+    GameObject& m_reachRoot = GameObject::Create("Reach", &m_modelsRoot);
     Weak<GameObject> m_floatingDamageRoot;
     std::vector<AttackCharActionData> m_attackActionDataList;
     DeathCharActionData m_deathCharActionData;
@@ -94,6 +100,7 @@ private:
     std::map<std::string, Weak<ParticleSystem>> m_longSuperSkillEffects;
     Weak<Character> m_characterOwner;
     Weak<CharacterContainer> m_owner;
+    Weak<GameObject> m_facedEnemy;
     bool m_isStartingScript = false;
 };
 

@@ -77,7 +77,7 @@ void ModelBuilder::BindActions()
         CreateEffect(m_record.spawn.effect, root), m_record.spawn.length, AddCustomEffect(m_record.spawn.customEffect)};
     for (const StrikeRecord& attack : m_record.attacks) {
         m_model.m_attackActionDataList.push_back({attack.actionId, attack.actionId, m_animations,
-            CreateTimedEffects(attack.effects, root), attack.hitTime, attack.sound});
+            CreateTimedEffects(attack.effects, m_model.m_reachRoot), attack.hitTime, attack.sound});
     }
     m_model.m_deathCharActionData.deathVfxList = CreateTimedEffects(m_record.death.effects, root);
     for (const CustomEffectRecord& effect : m_record.death.customEffects)
@@ -89,7 +89,7 @@ void ModelBuilder::BindSuperSkill()
     const StrikeRecord& strike = m_record.superSkill.shortSkill;
     SuperSkillParams& params = m_model.m_superSkillParams;
     params.skillAnimations = m_animations;
-    params.shortSuperSkillParams = {strike.enabled, CreateTimedEffects(strike.effects, m_model.ModelsRoot()), {},
+    params.shortSuperSkillParams = {strike.enabled, CreateTimedEffects(strike.effects, m_model.m_reachRoot), {},
         strike.hitOnEnemy, strike.hitTime, strike.sound};
     params.longSuperSkillParams = BindLongSkill(m_record.superSkill.longSkill);
     params.longSuperSkillParams.customSuperSkill = AddScript(m_record.superSkill.script);
