@@ -112,7 +112,19 @@ TEST_F(CardJourney, ThePreviewFollowsCardsAsTheyComeAndGoAndPlaysTheFlyer)
         const GameObject& flyer = FlyerPreviewController::Instance()->Object();
         return FightersOnTable().empty() && flyer.GetComponentsInChildren<CharacterModel>().size() == 2;
     });
-    Play().Wait(2).Screenshot("ar-flyer").Tap("PreviewHUD/exitButton").Tap("firstButton");
+    Play().Wait(2);
+
+    // Each mech has turned to the other, along the flyer.
+    const GameObject& flyer = FlyerPreviewController::Instance()->Object();
+    const std::vector<CharacterModel*> mechs = flyer.GetComponentsInChildren<CharacterModel>();
+    const QVector3D flyerUp = flyer.Rotation().rotatedVector({0, 1, 0});
+    for (const auto& [mech, other] : {std::pair(mechs[0], mechs[1]), std::pair(mechs[1], mechs[0])}) {
+        QVector3D toOther = other->Object().Position() - mech->Object().Position();
+        toOther -= QVector3D::dotProduct(toOther, flyerUp) * flyerUp;
+        const QVector3D forward = mech->ModelsRoot().Rotation().rotatedVector({0, 0, 1});
+        EXPECT_GT(QVector3D::dotProduct(forward.normalized(), toOther.normalized()), 0.95f) << mech->CharId();
+    }
+    Play().Screenshot("ar-flyer").Tap("PreviewHUD/exitButton").Tap("firstButton");
     WaitFor(EScreenType::MainMenuScreen);
 }
 
