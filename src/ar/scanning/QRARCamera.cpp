@@ -72,6 +72,11 @@ void QRARCamera::OnArFrameUpdated()
     if (!m_isFormatRegistered)
         return;
     m_img = ArEngine::Instance()->CameraImage();
+    ShowLatestFrame();
+}
+
+void QRARCamera::ShowLatestFrame()
+{
     if (IsPlaying())
         m_tex.SetPixels(m_img);
 }
@@ -112,6 +117,7 @@ void QRARCamera::AwaitFirstFrame()
     if (!m_img.isNull()) {
         m_isReady = true;
         m_isError = false;
+        ShowLatestFrame(); // It came before the source was ready to show it.
         InvokeReady();
     } else if (!m_isError && m_readyTimer >= ReadyTimeout) {
         m_isError = true;
@@ -129,6 +135,13 @@ void QRARCamera::WatchOrientation()
     m_wasFlipped = true;
     Log::Info(Skarn::Format("Was flipped {0}", QMetaEnum::fromType<Qt::ScreenOrientation>().valueToKey(orientation)));
     InvokeChanged();
+}
+
+void QRARCamera::Run()
+{
+    m_isPlaying = true;
+    // A still camera gives no further frame, so a preview cleared before the start would stay black.
+    ShowLatestFrame();
 }
 
 void QRARCamera::Clear()

@@ -19,7 +19,7 @@ public:
     bool OnlyBytes() const override { return true; }
     QImage::Format Format() const override { return QImage::Format_RGB888; }
 
-    void Run() override { m_isPlaying = true; }
+    void Run() override;
     void Stop() override { m_isPlaying = false; }
     void Clear() override;
     void TakeScreenshot() override;
@@ -39,6 +39,7 @@ private:
     void OnArEngineStarted();
     void OnArEnginePaused(bool isPaused);
     void OnArFrameUpdated();
+    void ShowLatestFrame();
     void SetFormatRegistered(bool isRegistered);
     QImage GetImage() const;
     void AwaitFirstFrame();
