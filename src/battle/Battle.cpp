@@ -287,9 +287,10 @@ void Battle::EndBattle()
 void Battle::onBattleTerminated(const std::string& reason)
 {
     Trace("Battle::onBattleTerminated", "Battle terminated");
+    // A duel whose room is gone was called off, or left, by the other player.
+    const bool isOpponentGone = GameManager::Instance()->CurrentGameMode() == EGameMode::Duel
+        && (reason.starts_with("opponent_") || m_battleManager->IsRoomGone());
     // At the debriefing the room has nothing more to give, so its loss is not worth a word.
-    const bool isOpponentGone =
-        GameManager::Instance()->CurrentGameMode() == EGameMode::Duel && reason.starts_with("opponent_");
     const bool isCutShort =
         (m_battleManager->IsLost() || isOpponentGone) && UIManager::TopScreenType() != EScreenType::DebriefingScreen;
     StopPlaying();

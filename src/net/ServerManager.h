@@ -81,7 +81,7 @@ public:
     // Battles. A request for a match ends with exactly one of its callbacks.
 
     static std::string GetRooomType(EBattleMode mode);
-    /// Ends the running battle at once and forgets the duels that wait for an answer.
+    /// Ends the running battle at once, and calls off the duels that wait for an answer, so that their rooms close.
     static void TerminateAllBattles();
 
     void SetBattleFactory(BattleFactory factory) { m_battleFactory = std::move(factory); }
@@ -107,6 +107,7 @@ public:
 private:
     void Awake() override;
     void OnApplicationQuit();
+    void WithdrawDuel(const BattleData& duel);
 
     void RemoteConfigManager_onUpdate(bool changed);
     bool LoadCredsOverrides();

@@ -37,7 +37,20 @@ void ServerManager::TerminateAllBattles()
         return;
     if (BattleSession* battle = server->m_currentBattle)
         battle->Terminate({});
-    server->m_pendingDuels.clear();
+    for (const auto& [opponentId, duel] : std::exchange(server->m_pendingDuels, {}))
+        server->WithdrawDuel(duel);
+}
+
+void ServerManager::WithdrawDuel(const BattleData& duel)
+{
+    // Else the friend could still accept, and would wait in the room for nobody.
+    if (!m_client)
+        return;
+    const auto onJoined = [](const std::shared_ptr<IRoomConnection>& room) { room->Disconnect(); };
+    const auto onFailed = [](const BackendError& error) {
+        Log::Info("The duel room is gone already: " + error.Message);
+    };
+    m_client->Multiplayer().JoinRoom(duel.MatchId, {{JSONFields::WITHDRAW, "True"}}, onJoined, onFailed);
 }
 
 bool ServerManager::CreateSoloMatch(Action onSuccess, BackendErrorHandler onError, TextMap data)

@@ -147,13 +147,14 @@ TEST_F(DuelJourney, RefusedCancelledAndUnansweredChallengesLeaveBothFreeForTheNe
     RivalDoes("tap TimerPopup/rightButton");
     ExpectMessage("PUP_INVITE_DECLINED_TEXT");
 
-    // The rival accepts what has been cancelled, and must not be left waiting in the room.
+    // The rival accepts what has been cancelled, and hears at once that the duel is off.
     Play().Wait(3);
     ChallengeRival();
     Play().Tap("TimerPopup/centerButton");
     RivalDoes("tap TimerPopup/leftButton");
-    RivalDoes("team");
+    const QDateTime accepted = sandbox.Context().Clock.UtcNow();
     RivalDoes("read the duel is off");
+    EXPECT_LT(accepted.secsTo(sandbox.Context().Clock.UtcNow()), 5);
     RivalDoes("tap OneButtonPopup/button");
     EXPECT_EQ(GameManager::Instance()->CurrentGameMode(), EGameMode::Unknow);
 

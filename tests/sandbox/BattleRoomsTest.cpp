@@ -51,15 +51,17 @@ protected:
         return Create(RoomTypes::DUO, {{"json", R"({"allowedIds": ["ann", "bo"]})"}}).result.value();
     }
 
-    ScriptedPeer& Join(const std::string& userId, const std::string& roomId)
+    ScriptedPeer& Join(const std::string& userId, const std::string& roomId, const TextMap& joinData = {})
     {
-        EXPECT_EQ(TryJoin(userId, roomId), std::nullopt);
+        EXPECT_EQ(TryJoin(userId, roomId, joinData), std::nullopt);
         return m_peers.back();
     }
 
-    std::optional<EBackendErrorCode> TryJoin(const std::string& userId, const std::string& roomId)
+    std::optional<EBackendErrorCode> TryJoin(
+        const std::string& userId, const std::string& roomId, const TextMap& joinData = {})
     {
-        const TextMap permits = {{"allow_parallel", "True"}, {"allow_compression", "True"}};
+        TextMap permits = {{"allow_parallel", "True"}, {"allow_compression", "True"}};
+        permits.insert(joinData.begin(), joinData.end());
         auto& rooms = Client(userId).Multiplayer();
         return Await([&](auto ok, auto fail) {
             const auto seat = [&, ok](const Connection& connection) {
@@ -309,6 +311,29 @@ TEST_F(BattleRooms, NoDuellistWaitsForEver)
     script = [](ScriptedPeer& peer) { peer.SilentAt = "Choose"; };
     Join("bo", roomId);
     EXPECT_EQ(ResultOf(ann).WinnerId, "ann");
+}
+
+TEST_F(BattleRooms, AWithdrawnDuelSendsAwayWhoeverCameAndLetsNobodyIn)
+{
+    const TextMap withdrawal = {{"withdraw", "True"}};
+    const std::string untouched = CreateDuel();
+    Join("ann", untouched, withdrawal);
+    EXPECT_EQ(TryJoin("bo", untouched), EBackendErrorCode::UnknownRoom);
+
+    const std::string waited = CreateDuel();
+    ScriptedPeer& bo = Join("bo", waited);
+    Join("ann", waited, withdrawal);
+    EXPECT_EQ(Until(bo, "Terminate").Data["reason"], "opponent_withdrew");
+    EXPECT_EQ(TryJoin("bo", waited), EBackendErrorCode::UnknownRoom);
+
+    // Once the duel has begun, the flag means nothing.
+    const std::string begun = CreateDuel();
+    script = [](ScriptedPeer& peer) { peer.SilentAt = "Choose"; };
+    ScriptedPeer& rival = Join("bo", begun);
+    Join("ann", begun);
+    Join("ann", begun, withdrawal);
+    Pass(5);
+    EXPECT_EQ(rival.Count("Terminate"), 0);
 }
 
 TEST_F(BattleRooms, TrainingTakesAnyHeroesAsksNothingElseAndCountsForNothing)

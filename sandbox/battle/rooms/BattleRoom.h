@@ -57,13 +57,14 @@ protected:
     BattleSide UserSide(const std::string& userId, EPlayerTeam team) const;
     bool HasArrived(const BattleSide& side) const { return m_arrivals.contains(side.UserId); }
 
+    void OnJoined(RoomPlayer& player) override;
+
     std::array<BattleSide, 2> m_sides;
     Dice m_dice;
 
 private:
     enum class EPhase { Preparing, Fighting, Finished };
 
-    void OnJoined(RoomPlayer& player) override;
     void OnMessage(RoomPlayer& player, const IncomingMessageData& message) override;
     void OnLeft(RoomPlayer& player) override;
 

@@ -1,6 +1,7 @@
 #include "sandbox/battle/rooms/DuelRoom.h"
 
 #include "core/helpers/DictionaryHelpers.h"
+#include "net/protocol/JSONFields.h"
 #include "sandbox/SandboxContext.h"
 #include "sandbox/backend/Refusal.h"
 #include "sandbox/battle/progress/Settlement.h"
@@ -29,6 +30,14 @@ DuelRoom::DuelRoom(RoomSetup setup)
     : TeamBattleRoom(std::move(setup))
 {
     m_sides[1] = UserSide(InvitedUser(Setup()), EPlayerTeam::TeamB);
+}
+
+void DuelRoom::OnJoined(RoomPlayer& player)
+{
+    BattleSide& creator = m_sides[0];
+    if (player.UserId() == creator.UserId && player.Allows(JSONFields::WITHDRAW) && !HasArrived(creator))
+        return Terminate("opponent_withdrew");
+    TeamBattleRoom::OnJoined(player);
 }
 
 PoolParams DuelRoom::Pool() const

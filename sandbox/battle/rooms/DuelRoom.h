@@ -11,6 +11,8 @@ public:
     explicit DuelRoom(RoomSetup setup);
 
 private:
+    /// The creator may come only to call the invitation off, before the duel has begun.
+    void OnJoined(RoomPlayer& player) override;
     void Prepare(BattleSide& side) override;
     PoolParams Pool() const override;
     void OnFighterRequested(BattleSide& side) override;

@@ -112,9 +112,10 @@ void BattleManager::Terminate(const std::string& reason)
     Object().Destroy();
 }
 
-void BattleManager::TerminateAsLost()
+void BattleManager::TerminateAsLost(const BackendError* cause)
 {
     m_isLost = true;
+    m_isRoomGone = cause && cause->Code == UnknownRoom;
     Terminate({});
 }
 
@@ -122,7 +123,7 @@ void BattleManager::OnBackendError(const BackendError& error)
 {
     Log::Error(error.Message);
     if (IsAmong(error, FatalErrors) || (error.Code == NetworkIssue && !Rejoin(error)))
-        TerminateAsLost();
+        TerminateAsLost(&error);
     ServerManager::SendBackendErrorEvent("battle", error);
 }
 
@@ -219,7 +220,7 @@ void BattleManager::RestoreConnection()
     CloseConnection(false);
     JoinBattle([this](const BackendError& error) {
         if (IsAmong(error, RoomGoneErrors))
-            TerminateAsLost();
+            TerminateAsLost(&error);
         Log::Error(error.Message);
     });
 }

@@ -41,6 +41,8 @@ public:
     bool IsConnected() const { return m_connection && m_connection->Connected(); }
     /// Whether the session ended because the room could not be reached, and not by the wish of either end.
     bool IsLost() const { return m_isLost; }
+    /// Whether the server no longer has the room, as when a duel was called off before it began.
+    bool IsRoomGone() const { return m_isRoomGone; }
 
     void Terminate(const std::string& reason) override;
     void OnBackendError(const BackendError& error);
@@ -110,7 +112,7 @@ private:
     Routine CheckConnection();
     void RestoreConnection();
     void CloseConnection(bool disconnect);
-    void TerminateAsLost();
+    void TerminateAsLost(const BackendError* cause = nullptr);
     void SetServerTime(const QDateTime& time);
 
     void BattleConnection_OnMessage(const BackendMessage& message);
@@ -140,6 +142,7 @@ private:
     RoutineHandle m_rejoin;
     bool m_isTerminated = false;
     bool m_isLost = false;
+    bool m_isRoomGone = false;
 
     QDateTime m_serverTime;
     double m_secondsSinceServerTime = 0;

@@ -77,6 +77,8 @@ constexpr char ALLOW_COMPACT[] = "allow_compact";
 constexpr char ALLOW_COMPRESSION[] = "allow_compression";
 constexpr char ALLOW_PINGS[] = "allow_pings";
 constexpr char CLIENT_VERSION[] = "version";
+/// Joins a duel room only to call its invitation off; the room closes and sends away whoever came.
+constexpr char WITHDRAW[] = "withdraw";
 constexpr char USE_NEW_AI[] = "use_new_ai";
 constexpr char SOURCE[] = "source";
 constexpr char TARGET[] = "target";
