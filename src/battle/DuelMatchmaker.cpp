@@ -99,6 +99,7 @@ void DuelMatchmaker::SendDuelRequest(const std::string& userId)
 
     const auto onError = Guard([this](const BackendError&) {
         m_isCreatingRoom = false;
+        m_crossingInvitation.reset();
         PlayerForDuel.reset();
         UIManager::HideWaitingScreen();
         Tell(PUP_SERVER_INTERNAL_ERROR());
@@ -119,6 +120,9 @@ void DuelMatchmaker::AwaitAnswer()
 {
     m_isAwaitingAnswer = true;
     m_inviteRequestSender.clear();
+    if (m_crossingInvitation && PlayerForDuel && m_crossingInvitation->SenderProfile.UserId == PlayerForDuel->Id)
+        return AcceptCrossingChallenge();
+    m_crossingInvitation.reset();
     UIManager::ShowTimerPopup(duelWaitSecconds,
         Format(PUP_ENEMY_WAIT_TEXT(), PlayerForDuel ? PlayerForDuel->Nickname : ""), PUP_ENEMY_WAIT_CANCEL(),
         Guard([this](EBtnClicked button) { OnWaitingOpponentClosePopup(button); }));
@@ -131,6 +135,7 @@ void DuelMatchmaker::OnWaitingOpponentClosePopup(EBtnClicked button)
         Tell(PUP_NORESPONSE_TEXT());
     ServerManager::TerminateAllBattles();
     m_isAwaitingAnswer = false;
+    m_crossingInvitation.reset();
     PlayerForDuel.reset();
 }
 
@@ -154,8 +159,51 @@ void DuelMatchmaker::OnActiveRequestInvite(const GameRequestResult& requests)
         LookForInvitation(requests);
     else if (IsModeRunning())
         PlayerForDuel.reset();
-    else if (m_isAwaitingAnswer)
+    else if (!MeetCrossingChallenge(requests) && m_isAwaitingAnswer)
         LookForAnswer(requests);
+}
+
+/// Two friends who challenge each other at once meet in one room: that of the one whose user id sorts first, so that
+/// both phones decide alike. True when the crossing invitation has been dealt with.
+bool DuelMatchmaker::MeetCrossingChallenge(const GameRequestResult& requests)
+{
+    const auto crossing = std::ranges::find_if(requests, [this](const GameRequestData& request) {
+        return request.RequestType == ERequestType::Invite && request.SenderProfile.UserId == PlayerForDuel->Id;
+    });
+    if (crossing == requests.end())
+        return false;
+
+    if (!m_isCreatingRoom && !m_isAwaitingAnswer) {
+        // Nothing has been sent yet: the friend's invitation is asked about instead of the offer.
+        UIManager::HidePopup(EPopupType::TwoButtonsPopup);
+        PlayerForDuel.reset();
+        LookForInvitation(requests);
+        return true;
+    }
+    if (ServerManager::UserId() < PlayerForDuel->Id)
+        return false; // The friend takes this phone's invitation.
+
+    m_crossingInvitation = *crossing;
+    if (m_isAwaitingAnswer)
+        AcceptCrossingChallenge();
+    return true;
+}
+
+void DuelMatchmaker::AcceptCrossingChallenge()
+{
+    const GameRequestData invitation = *std::exchange(m_crossingInvitation, std::nullopt);
+    UIManager::HidePopup(EPopupType::TimerPopup);
+    m_isAwaitingAnswer = false;
+    PlayerForDuel.reset();
+    // Before the join, which would otherwise take this phone's own room for that friend.
+    ServerManager::TerminateAllBattles();
+    if (GameRequestsManager::AcceptBattleInvite(invitation)) {
+        GameManager::Instance()->StartDuelMode(invitation);
+        Log::Warning(
+            "[DuelMatchmaker::OnActiveRequestInvite] Challenges crossed. Accept invite: " + invitation.ToString());
+    } else {
+        Tell(PUP_SERVER_INTERNAL_ERROR());
+    }
 }
 
 void DuelMatchmaker::LookForAnswer(GameRequestResult requests)

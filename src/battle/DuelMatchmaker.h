@@ -39,6 +39,8 @@ private:
     Routine ListenOnceInMenus();
 
     void SendDuelRequest(const std::string& userId);
+    bool MeetCrossingChallenge(const GameRequestResult& requests);
+    void AcceptCrossingChallenge();
     void LookForAnswer(GameRequestResult requests);
     void LookForInvitation(const GameRequestResult& requests);
     void OnStartDuelAfterScanQrClosePopup(EBtnClicked button);
@@ -51,6 +53,8 @@ private:
     /// The sender of the invitation whose popup is shown.
     std::string m_inviteRequestSender;
     GameRequestData m_inviteGameRequestData;
+    /// An invitation of `PlayerForDuel` that crossed this phone's own, to be taken once the room is made.
+    std::optional<GameRequestData> m_crossingInvitation;
 };
 
 } // namespace Skarn

@@ -172,6 +172,31 @@ TEST_F(DuelJourney, RefusedCancelledAndUnansweredChallengesLeaveBothFreeForTheNe
     WaitFor(EScreenType::GameModeSelectionScreen);
 }
 
+TEST_F(DuelJourney, ChallengesThatCrossMeetInOneDuel)
+{
+    Meet();
+    ChallengeRival();
+    RivalDoes("tap TimerPopup/rightButton"); // Now each knows the other.
+    ExpectMessage("PUP_INVITE_DECLINED_TEXT");
+    Play().Wait(3);
+    RivalDoes("tap MainMenuScreen/playButton");
+    RivalDoes("tap duelModeBtn");
+
+    // Both tap in the same frame, before either has heard of the other's invitation.
+    Order("tap " + ServerManager::UserId() + "/duelBtn");
+    Play().Tap(rivalId + "/duelBtn");
+    Outcome();
+    WaitFor(EScreenType::HeroSelectionScreen);
+    EXPECT_EQ(GameManager::Instance()->CurrentGameMode(), EGameMode::Duel);
+    PickTeam();
+    RivalDoes("team");
+    Order("fight");
+    FightUntilRound(EEffort::None);
+
+    LeaveBattle();
+    EXPECT_EQ(Outcome(), "won");
+}
+
 TEST_F(DuelJourney, ARivalWhoVanishesInMidBattleLoses)
 {
     Meet();
