@@ -4,6 +4,7 @@
 #include "ar/session/ArManager.h"
 #include "battle/BlessingPanels.h"
 #include "core/GameManager.h"
+#include "core/helpers/ApplicationHelpers.h"
 #include "data/tables/ContentTables.h"
 #include "engine/Log.h"
 #include "net/ServerManager.h"
@@ -137,6 +138,23 @@ TEST_F(Debugging, TheBlessingGameCanBeTriedAgainAndAgainWithoutABattle)
         EXPECT_THAT(trial.engDelta.Text(), testing::MatchesRegex("[0-9]+\\.[0-9]{2}"));
         trial.ResartScale();
     }
+}
+
+TEST_F(Debugging, TheLastRecordedRoundIsReplayedFromThePanelInPlaceOfTheBattle)
+{
+    OpenPanel();
+    StartBattle();
+    Files::Replace(ApplicationHelpers::WritableFolder() / "round.json", ToJsonText(*CurrentBattle().LastBattleRound()));
+    sandbox.SetOffline(true);
+
+    Press("Game Mode", "LaunchReplayMode");
+    EXPECT_FALSE(BattleManager::IsReady());
+    EXPECT_EQ(GameManager::Instance()->CurrentGameMode(), EGameMode::DebugReplay);
+    Play().Tap("DebugPanel/handle");
+    Require("the replayed fighters", [] { return FightersOnTable().size() == 2; });
+    LeaveBattle();
+    WaitFor(EScreenType::MainMenuScreen);
+    EXPECT_EQ(GameManager::Instance()->CurrentGameMode(), EGameMode::Unknow);
 }
 
 using DebuggingWithCamera = CameraJourney;

@@ -162,6 +162,7 @@ std::vector<DebugCategory> DescribeDebugOptions(DebugOptions& options)
             {
                 Action("LaunchTrainingMode", DebugOptions::LaunchTrainingMode),
                 Action("LaunchSingleMode", DebugOptions::LaunchSingleMode),
+                Action("LaunchReplayMode", DebugOptions::LaunchReplayMode),
             }},
     };
 }

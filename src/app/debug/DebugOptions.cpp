@@ -1,10 +1,13 @@
 #include "app/debug/DebugOptions.h"
 
 #include "ar/scanning/Scanners.h"
+#include "battle/modes/GameModeController.h"
+#include "battle/modes/ReplayMode.h"
 #include "core/GameManager.h"
 #include "core/helpers/ApplicationHelpers.h"
 #include "core/helpers/Format.h"
 #include "core/helpers/SingletonHelpers.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "net/ServerManager.h"
@@ -115,6 +118,16 @@ void DebugOptions::LaunchTrainingMode()
 void DebugOptions::LaunchSingleMode()
 {
     GameModeSelectionScreen::StartIfTrackerRuns(EGameMode::Single);
+}
+
+void DebugOptions::LaunchReplayMode()
+{
+    BattleManager::EndBattle(true);
+    // A mode is set up over another without tearing that one down.
+    if (GameMode* mode = GameModeController::Instance()->CurrentGameMode(); mode && mode->Object().IsActiveSelf())
+        mode->ExitMode();
+    PlaySfx(ESfxType::Click);
+    ReplayManager::StartLastReplay();
 }
 
 std::string DebugOptions::OwnerId() const

@@ -31,6 +31,8 @@ public:
     void Bless() const;
     static void LaunchTrainingMode();
     static void LaunchSingleMode();
+    /// Plays the last round file of the writable folder on the stand, leaving whatever mode runs.
+    static void LaunchReplayMode();
 
     // Cards, which go through the battle's room
     void ActivateCard();
