@@ -287,17 +287,20 @@ void Battle::EndBattle()
 void Battle::onBattleTerminated(const std::string& reason)
 {
     Trace("Battle::onBattleTerminated", "Battle terminated");
-    // A duel whose room is gone was called off, or left, by the other player.
-    const bool isOpponentGone = GameManager::Instance()->CurrentGameMode() == EGameMode::Duel
-        && (reason.starts_with("opponent_") || m_battleManager->IsRoomGone());
+    const bool isDuel = GameManager::Instance()->CurrentGameMode() == EGameMode::Duel;
+    // A challenge that was withdrawn takes its room along, also before this phone got in.
+    const bool isCalledOff = isDuel && (reason == "opponent_withdrew" || m_battleManager->IsRoomGone());
+    const bool isOpponentGone = isDuel && reason.starts_with("opponent_");
     // At the debriefing the room has nothing more to give, so its loss is not worth a word.
-    const bool isCutShort =
-        (m_battleManager->IsLost() || isOpponentGone) && UIManager::TopScreenType() != EScreenType::DebriefingScreen;
+    const bool isCutShort = (m_battleManager->IsLost() || isOpponentGone || isCalledOff)
+        && UIManager::TopScreenType() != EScreenType::DebriefingScreen;
     StopPlaying();
     ExitMode();
     if (isCutShort) {
-        UIManager::ShowOneButtonPopup(Translate(isOpponentGone ? "PUP_OPPONENT_GONE" : "PUP_SERVER_INTERNAL_ERROR"), {},
-            ScriptLocalization::PUP_BTN_OK());
+        const char* term = isCalledOff ? "PUP_DUEL_CALLED_OFF"
+            : isOpponentGone           ? "PUP_OPPONENT_GONE"
+                                       : "PUP_SERVER_INTERNAL_ERROR";
+        UIManager::ShowOneButtonPopup(Translate(term), {}, ScriptLocalization::PUP_BTN_OK());
     }
 }
 

@@ -153,7 +153,7 @@ TEST_F(DuelJourney, RefusedCancelledAndUnansweredChallengesLeaveBothFreeForTheNe
     Play().Tap("TimerPopup/centerButton");
     RivalDoes("tap TimerPopup/leftButton");
     const QDateTime accepted = sandbox.Context().Clock.UtcNow();
-    RivalDoes("read the duel is off");
+    RivalDoes("read has called this duel off");
     EXPECT_LT(accepted.secsTo(sandbox.Context().Clock.UtcNow()), 5);
     RivalDoes("tap OneButtonPopup/button");
     EXPECT_EQ(GameManager::Instance()->CurrentGameMode(), EGameMode::Unknow);

@@ -115,7 +115,7 @@ void BattleManager::Terminate(const std::string& reason)
 void BattleManager::TerminateAsLost(const BackendError* cause)
 {
     m_isLost = true;
-    m_isRoomGone = cause && cause->Code == UnknownRoom;
+    m_isRoomGone = !m_hasJoined && cause && cause->Code == UnknownRoom;
     Terminate({});
 }
 
@@ -180,6 +180,7 @@ void BattleManager::OnMatchJoined(std::shared_ptr<IRoomConnection> connection)
     if (!connection)
         return;
     m_matchJoinAttempts = 0;
+    m_hasJoined = true;
     CloseConnection(false);
 
     m_connection = std::move(connection);

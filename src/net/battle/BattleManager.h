@@ -41,7 +41,7 @@ public:
     bool IsConnected() const { return m_connection && m_connection->Connected(); }
     /// Whether the session ended because the room could not be reached, and not by the wish of either end.
     bool IsLost() const { return m_isLost; }
-    /// Whether the server no longer has the room, as when a duel was called off before it began.
+    /// Whether the room was gone before this session ever got in, as when a duel has been called off.
     bool IsRoomGone() const { return m_isRoomGone; }
 
     void Terminate(const std::string& reason) override;
@@ -143,6 +143,7 @@ private:
     bool m_isTerminated = false;
     bool m_isLost = false;
     bool m_isRoomGone = false;
+    bool m_hasJoined = false;
 
     QDateTime m_serverTime;
     double m_secondsSinceServerTime = 0;
