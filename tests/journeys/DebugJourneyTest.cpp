@@ -152,6 +152,7 @@ TEST_F(Debugging, TheLastRecordedRoundIsReplayedFromThePanelInPlaceOfTheBattle)
     EXPECT_EQ(GameManager::Instance()->CurrentGameMode(), EGameMode::DebugReplay);
     Play().Tap("DebugPanel/handle");
     Require("the replayed fighters", [] { return FightersOnTable().size() == 2; });
+    Play().Wait(2).Screenshot("debug-replay");
     LeaveBattle();
     WaitFor(EScreenType::MainMenuScreen);
     EXPECT_EQ(GameManager::Instance()->CurrentGameMode(), EGameMode::Unknow);
