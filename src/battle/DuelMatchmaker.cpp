@@ -4,8 +4,10 @@
 #include "core/helpers/Format.h"
 #include "core/localization/ScriptLocalization.h"
 #include "core/save/GameData.h"
+#include "data/battle/BattleData.h"
 #include "data/player/LocalPlayerProfile.h"
 #include "engine/Log.h"
+#include "engine/Translator.h"
 #include "net/ServerManager.h"
 #include "net/requests/GameRequestsManager.h"
 #include "ui/UIManager.h"
@@ -152,6 +154,7 @@ void DuelMatchmaker::OnActiveRequestInvite(const GameRequestResult& requests)
 {
     Log::Warning(Format("[DuelMatchmaker::OnActiveRequestInvite] Active requests: {0}", requests.size()));
     ForgetHiddenCountdown();
+    TakeDownWithdrawnInvitation(requests);
     if (!m_isCreatingRoom && !m_isAwaitingAnswer && !UIManager::IsPopupShow(EPopupType::TwoButtonsPopup))
         PlayerForDuel.reset();
 
@@ -161,6 +164,36 @@ void DuelMatchmaker::OnActiveRequestInvite(const GameRequestResult& requests)
         PlayerForDuel.reset();
     else if (!MeetCrossingChallenge(requests) && m_isAwaitingAnswer)
         LookForAnswer(requests);
+}
+
+bool DuelMatchmaker::IsWithdrawal(const GameRequestData& request)
+{
+    return request.RequestType == ERequestType::Reject && request.Request
+        && request.Request->Data.contains(BattleData::MATCH_ID_KEY);
+}
+
+bool DuelMatchmaker::IsWithdrawn(const GameRequestData& invitation, const GameRequestResult& requests)
+{
+    const auto roomOf = [](const GameRequestData& request) {
+        const auto room = request.Request->Data.find(BattleData::MATCH_ID_KEY);
+        return room != request.Request->Data.end() ? room->second : std::string();
+    };
+    if (!invitation.Request)
+        return false;
+    return std::ranges::any_of(requests, [&](const GameRequestData& request) {
+        return IsWithdrawal(request) && request.SenderProfile.UserId == invitation.SenderProfile.UserId
+            && roomOf(request) == roomOf(invitation);
+    });
+}
+
+void DuelMatchmaker::TakeDownWithdrawnInvitation(const GameRequestResult& requests)
+{
+    if (m_inviteRequestSender.empty() || !IsWithdrawn(m_inviteGameRequestData, requests))
+        return;
+    // Hidden without an answer: there is nobody left to answer.
+    m_inviteRequestSender.clear();
+    UIManager::HidePopup(EPopupType::TimerPopup);
+    Tell(Translate("PUP_DUEL_CALLED_OFF"));
 }
 
 /// Two friends who challenge each other at once meet in one room: that of the one whose user id sorts first, so that
@@ -209,7 +242,8 @@ void DuelMatchmaker::AcceptCrossingChallenge()
 void DuelMatchmaker::LookForAnswer(GameRequestResult requests)
 {
     std::erase_if(requests, [](const GameRequestData& request) {
-        return request.RequestType != ERequestType::Join && request.RequestType != ERequestType::Reject;
+        return (request.RequestType != ERequestType::Join && request.RequestType != ERequestType::Reject)
+            || IsWithdrawal(request);
     });
     const int index = GetRequestIndex(requests, PlayerForDuel->Id);
     if (index < 0)
@@ -233,7 +267,7 @@ void DuelMatchmaker::LookForAnswer(GameRequestResult requests)
 void DuelMatchmaker::LookForInvitation(const GameRequestResult& requests)
 {
     const int index = GetLastRequestIndex(requests);
-    if (index < 0)
+    if (index < 0 || IsWithdrawn(requests[index], requests))
         return;
     const GameRequestData& invitation = requests[index];
     if (GameData::Instance()->RejectInvitation() || IsModeRunning()) {

@@ -39,6 +39,10 @@ private:
     Routine ListenOnceInMenus();
 
     void SendDuelRequest(const std::string& userId);
+    /// A Reject that names a room calls off the invitation to that room, rather than answering one.
+    static bool IsWithdrawal(const GameRequestData& request);
+    static bool IsWithdrawn(const GameRequestData& invitation, const GameRequestResult& requests);
+    void TakeDownWithdrawnInvitation(const GameRequestResult& requests);
     bool MeetCrossingChallenge(const GameRequestResult& requests);
     void AcceptCrossingChallenge();
     void LookForAnswer(GameRequestResult requests);

@@ -107,7 +107,7 @@ public:
 private:
     void Awake() override;
     void OnApplicationQuit();
-    void WithdrawDuel(const BattleData& duel);
+    void WithdrawDuel(const std::string& opponentId, const BattleData& duel);
 
     void RemoteConfigManager_onUpdate(bool changed);
     bool LoadCredsOverrides();

@@ -38,14 +38,16 @@ void ServerManager::TerminateAllBattles()
     if (BattleSession* battle = server->m_currentBattle)
         battle->Terminate({});
     for (const auto& [opponentId, duel] : std::exchange(server->m_pendingDuels, {}))
-        server->WithdrawDuel(duel);
+        server->WithdrawDuel(opponentId, duel);
 }
 
-void ServerManager::WithdrawDuel(const BattleData& duel)
+void ServerManager::WithdrawDuel(const std::string& opponentId, const BattleData& duel)
 {
     // Else the friend could still accept, and would wait in the room for nobody.
     if (!m_client)
         return;
+    // The friend's phone takes the invitation down.
+    GameRequestsManager::SendBattleWithdrawal(opponentId, duel);
     const auto onJoined = [](const std::shared_ptr<IRoomConnection>& room) { room->Disconnect(); };
     const auto onFailed = [](const BackendError& error) {
         Log::Info("The duel room is gone already: " + error.Message);

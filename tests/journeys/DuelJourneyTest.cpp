@@ -147,12 +147,22 @@ TEST_F(DuelJourney, RefusedCancelledAndUnansweredChallengesLeaveBothFreeForTheNe
     RivalDoes("tap TimerPopup/rightButton");
     ExpectMessage("PUP_INVITE_DECLINED_TEXT");
 
-    // The rival accepts what has been cancelled, and hears at once that the duel is off.
+    // A challenge that is called off comes down on the rival's phone.
     Play().Wait(3);
     ChallengeRival();
+    RivalDoes("read challenges you");
     Play().Tap("TimerPopup/centerButton");
-    RivalDoes("tap TimerPopup/leftButton");
+    RivalDoes("read has called this duel off");
+    RivalDoes("tap OneButtonPopup/button");
+
+    // The rival accepts it just as it is called off, and must not be left waiting in the room.
+    Play().Wait(3);
+    ChallengeRival();
+    RivalDoes("read challenges you");
+    Order("tap TimerPopup/leftButton");
+    Play().Tap("TimerPopup/centerButton");
     const QDateTime accepted = sandbox.Context().Clock.UtcNow();
+    Outcome();
     RivalDoes("read has called this duel off");
     EXPECT_LT(accepted.secsTo(sandbox.Context().Clock.UtcNow()), 5);
     RivalDoes("tap OneButtonPopup/button");

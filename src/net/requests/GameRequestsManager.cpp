@@ -46,6 +46,18 @@ bool GameRequestsManager::RejectBattleInvite(const GameRequestData& inviteData)
     return Answer(inviteData, ERequestType::Reject);
 }
 
+bool GameRequestsManager::SendBattleWithdrawal(const std::string& recipientId, const BattleData& battleData)
+{
+    GameRequestsManager* manager = Instance();
+    if (!manager || !manager->m_client)
+        return false;
+    const TextMap data{{GameRequestData::TYPE_KEY, EnumHelpers::ToString(ERequestType::Reject)},
+        {BattleData::MATCH_ID_KEY, battleData.MatchId}};
+    manager->m_client->GameRequests().Send(
+        BACKEND_REQUEST_TYPE, data, {recipientId}, [] {}, ReportError);
+    return true;
+}
+
 bool GameRequestsManager::Answer(const GameRequestData& inviteData, ERequestType answer)
 {
     return inviteData.IsValid()

@@ -31,6 +31,9 @@ public:
     static bool SendBattleInvite(const std::string& recipientId, const BattleData& battleData);
     static bool AcceptBattleInvite(const GameRequestData& inviteData);
     static bool RejectBattleInvite(const GameRequestData& inviteData);
+    /// A Reject that names the room: the invitation to it is off. It follows an invitation, which has kept to the
+    /// interval already, so it neither waits for the interval nor counts towards it.
+    static bool SendBattleWithdrawal(const std::string& recipientId, const BattleData& battleData);
     static bool SendRequest(ERequestType type, const std::string& recipientId, const TextMap& data);
     static void CompleteRequest(const GameRequest& request);
 
