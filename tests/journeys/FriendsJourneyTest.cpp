@@ -194,9 +194,10 @@ TEST_F(FriendsJourney, TheNewestInvitationIsAskedAndOnlyTheInvitedFriendsAnswerE
     Play().Tap("OneButtonPopup/button").Tap("bo/duelBtn");
 
     WaitFor(EPopupType::TimerPopup);
-    Deliver({Request("Invite", "bo"), Request("Reject", "ann")});
+    // An invitation of the awaited friend would cross this one, as the duel journeys play.
+    Deliver({Request("Invite", "cy"), Request("Reject", "ann")});
     EXPECT_TRUE(Play().Reads(Format(Translate("PUP_ENEMY_WAIT_TEXT"), "Sir bo")));
-    Deliver({Request("Invite", "bo"), Request("Reject", "bo")});
+    Deliver({Request("Invite", "cy"), Request("Reject", "bo")});
     EXPECT_TRUE(Play().Reads(Translate("PUP_INVITE_DECLINED_TEXT")));
     EXPECT_FALSE(UIManager::IsPopupShow(EPopupType::TimerPopup));
 }
