@@ -10,6 +10,10 @@ class QQmlComponent;
 namespace Skarn {
 
 /// A Quick 3D model that draws one batch of any model. Nodes are kept and used again, so their number stays small.
+///
+/// The skin is applied here, and the posed vertices are handed over as the geometry. Qt 6.4 makes a new texture for
+/// each change of a texture's data, and keeps a binding set for every texture it has seen for as long as the window
+/// lives; joints sent as a texture every frame therefore made memory grow with every picture drawn.
 class ModelNode {
 public:
     /// `component` is a ModelSurface; `scene` owns what is made of it.
@@ -21,14 +25,15 @@ public:
 
 private:
     void Upload(const ModelBatch& batch);
+    void Pose(const std::vector<QMatrix4x4>& joints);
 
     QQuick3DGeometry* m_geometry = new QQuick3DGeometry;
-    QQuick3DTextureData* m_joints = new QQuick3DTextureData;
     QQuick3DTextureData* m_baseMap = new QQuick3DTextureData;
     QQuick3DObject* m_node = nullptr;
     QObject* m_material = nullptr;
     std::shared_ptr<const ModelData> m_model;
     const ModelBatch* m_batch = nullptr;
+    std::vector<QMatrix4x4> m_posedBy;
 };
 
 } // namespace Skarn

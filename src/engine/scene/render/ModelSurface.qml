@@ -1,23 +1,20 @@
 import QtQuick
 import QtQuick3D
 
-// One batch of a model, filled in by ModelNode. Its joints place it, so the node itself stays at the origin.
+// One batch of a model, filled in by ModelNode. Its vertices come posed, so the node itself stays at the origin.
 Model {
     id: surface
 
-    property alias jointData: jointTexture.textureData
     property alias baseMapData: baseTexture.textureData
     readonly property alias paint: paint
     property bool blended
     property bool doubleSided
 
-    Texture { id: jointTexture; minFilter: Texture.Nearest; magFilter: Texture.Nearest }
     Texture { id: baseTexture }
 
     materials: CustomMaterial {
         id: paint
 
-        property TextureInput joints: TextureInput { texture: jointTexture }
         property TextureInput baseMap: TextureInput { texture: baseTexture }
         property bool textured
         property real figureHeight
