@@ -206,6 +206,8 @@ TEST_F(Scene, DrawsAnAnimatedModelWithParticlesAndText)
     EXPECT_EQ(colorsAt({{0, 0.5}, {2, 0.1}, {2, 0.95}}), "-rr");
     model.SetProgress(0.5f);
     EXPECT_EQ(colorsAt({{2, 0.1}, {2, 0.95}}), "r-");
+    model.SetProgress(1);
+    EXPECT_EQ(colorsAt({{2, 0.1}, {2, 0.95}}), "rr");
 
     // Models come and go with every battle; what draws them must not pile up.
     model.Object().Destroy();
