@@ -49,8 +49,9 @@ int DuelMatchmaker::GetLastRequestIndex(const GameRequestResult& requests)
 
 Routine DuelMatchmaker::ListenOnceInMenus()
 {
-    // No duel can start while the game loads. The requests are kept until someone listens.
-    co_await WaitUntil([] { return GameManager::Instance()->IsCarefulPopupShowed(); });
+    // No duel can start while the game loads, nor be asked over its first popups. The requests are kept until
+    // someone listens.
+    co_await WaitUntil([] { return GameManager::Instance()->AreStartupPopupsClosed(); });
     GameRequestsManager::OnActiveRequests.Add(this, &DuelMatchmaker::OnActiveRequestInvite);
 }
 

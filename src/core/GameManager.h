@@ -56,6 +56,9 @@ public:
 
     /// Whether the first-launch step of the start-up chain has run.
     bool IsCarefulPopupShowed() const { return m_isCarefulPopupShowed; }
+    /// Whether the popups of the start (a request to update, the caution, what is new, the starter kit) are closed.
+    /// What arrives on its own during the start, such as a link or an invitation, waits for this.
+    bool AreStartupPopupsClosed() const { return m_areStartupPopupsClosed; }
     bool HasStarterPack() const { return m_hasStarterPack; }
     void SetHasStarterPack(bool hasStarterPack) { m_hasStarterPack = hasStarterPack; }
 
@@ -95,6 +98,7 @@ protected:
     const GameManagerSettings m_settings;
     FightersBaseDataTable* m_fighterBaseData = nullptr;
     bool m_isCarefulPopupShowed = false;
+    bool m_areStartupPopupsClosed = false;
 
 private:
     EGameMode m_currentGameMode = EGameMode::Unknow;

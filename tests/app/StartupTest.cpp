@@ -83,6 +83,11 @@ TEST_F(Startup, TheStartPopupsComeOneAfterAnother)
     StepFrames(2);
     EXPECT_TRUE(showsStarterKit());
     EXPECT_FALSE(game->HasStarterPack());
+    EXPECT_FALSE(game->AreStartupPopupsClosed());
+
+    UIManager::GetPopup(EPopupType::StarterKitPopup)->Close(PopupBase::EBtnClicked::FirstBtn);
+    StepFrames(2);
+    EXPECT_TRUE(game->AreStartupPopupsClosed());
 
     // On a later launch with nothing new, the starter kit is the first popup.
     seams.checkCameraPermission = [](auto answer) { answer(false); };

@@ -175,6 +175,35 @@ TEST_F(FriendsJourney, TheLaunchLinkWaitsForTheMenuAndOnlySoundLinksCount)
     EXPECT_TRUE(Friends().empty() && !UIManager::IsPopupShow(EPopupType::TwoButtonsPopup));
 }
 
+TEST_F(FriendsJourney, ALaunchLinkAndInvitationsWaitUntilThePopupsOfTheFirstStartAreClosed)
+{
+    options.platform.camera = "none";
+    options.platform.launchLink = "skarn://invite?v=100#" + Payload(R"({"UserId":"bo","Nickname":"Bo","IconIndex":2})");
+    Launch();
+    WaitFor(EPopupType::OneButtonPopup, 60);
+    const auto isWaiting = [this] {
+        Play().Wait(1);
+        return !UIManager::IsPopupShow(EPopupType::TwoButtonsPopup) && Friends().empty()
+            && !GameRequestsManager::OnActiveRequests.HasHandlers();
+    };
+    EXPECT_TRUE(Play().Reads(Translate("PUP_CAREFUL")));
+    EXPECT_TRUE(isWaiting());
+
+    Play().Tap("OneButtonPopup/button");
+    WaitFor(EPopupType::WhatsNewPopup);
+    EXPECT_TRUE(isWaiting());
+
+    Play().Tap("okBtn");
+    WaitFor(EPopupType::StarterKitPopup);
+    EXPECT_TRUE(isWaiting());
+
+    Play().Tap("StarterKitPopup/closeButton");
+    WaitFor(EPopupType::TwoButtonsPopup);
+    EXPECT_TRUE(Play().Reads(Format(Translate("PUP_START_BATTLE_TEXT"), "Bo")));
+    EXPECT_THAT(Friends(), ElementsAre(PlayerProfile{2, "Bo", "bo"}));
+    EXPECT_TRUE(GameRequestsManager::OnActiveRequests.HasHandlers());
+}
+
 TEST_F(FriendsJourney, TheNewestInvitationIsAskedAndOnlyTheInvitedFriendsAnswerEndsAWait)
 {
     options.platform.camera = "none";

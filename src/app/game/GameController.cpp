@@ -115,7 +115,7 @@ void GameController::OnDailyRewardDataCallback(bool success, const Skarn::DailyR
 void GameController::CheckStarterPackReward()
 {
     Log::Info(Format("GameManager: Has Starter Pack: {0}", HasStarterPack()));
-    if (!HasStarterPack() || !m_areStartupPopupsClosed)
+    if (!HasStarterPack() || !m_mayShowStarterKit)
         return;
     SetHasStarterPack(false);
     UIManager::ShowPopup(EPopupType::StarterKitPopup);

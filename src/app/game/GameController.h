@@ -77,8 +77,8 @@ private:
     ArLauncher& m_arLauncher;
     CommonConfigParams m_commonConfigParams;
     Skarn::DailyRewardData m_dailyRewardData;
-    /// The starter kit waits for the popups of the start.
-    bool m_areStartupPopupsClosed = false;
+    /// The starter kit waits for the popups of the start before it.
+    bool m_mayShowStarterKit = false;
 };
 
 } // namespace Skarn

@@ -82,9 +82,11 @@ Routine GameController::ShowStartupPopups()
         CheckWhatsNew();
     }
     co_await WaitWhile([] { return UIManager::IsPopupShow(); });
-    m_areStartupPopupsClosed = true;
+    m_mayShowStarterKit = true;
     if (UIManager::TopScreenType() == EScreenType::MainMenuScreen)
         CheckStarterPackReward();
+    co_await WaitWhile([] { return UIManager::IsPopupShow(); });
+    m_areStartupPopupsClosed = true;
 }
 
 void GameController::CheckWhatsNew()

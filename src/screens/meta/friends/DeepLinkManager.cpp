@@ -127,11 +127,12 @@ void DeepLinkManager::Start()
         Log::Info("No deep link found");
 }
 
-/// While the game starts, it can neither tell the player's own link from a friend's nor begin a duel.
+/// While the game starts, it can neither tell the player's own link from a friend's nor begin a duel, and its offer
+/// of a duel waits until the popups of the start are closed.
 Routine DeepLinkManager::ReceiveOnceInMenus(std::string link)
 {
     const auto hasStarted = [] {
-        return GameManager::Instance()->IsCarefulPopupShowed() && !ServerManager::UserId().empty();
+        return GameManager::Instance()->AreStartupPopupsClosed() && !ServerManager::UserId().empty();
     };
     if (!hasStarted())
         co_await WaitUntil([hasStarted] { return hasStarted() && !UIManager::IsPopupShow(); });
