@@ -1,8 +1,10 @@
 #include "tests/app/GameTest.h"
 
 #include "app/CommandLine.h"
+#include "engine/Time.h"
 #include "platform/camera/PictureCamera.h"
 #include "platform/storage/Preferences.h"
+#include "screens/meta/daily/DailyBonus.h"
 
 namespace Skarn {
 namespace {
@@ -180,6 +182,7 @@ TEST_F(Startup, TheRateUsReminderWaitsForTheMenuAndTheNetworkAndEndsForGood)
     settings.rateUsFirstDelay = 1.0f / 60;
     settings.rateUsSecondDelay = 2.0f / 60;
     Launch();
+    UIManager::HideAllPopups();
     StepSeconds(1.5f);
     EXPECT_FALSE(isAsked());
 
@@ -200,6 +203,16 @@ TEST_F(Startup, TheRateUsReminderWaitsForTheMenuAndTheNetworkAndEndsForGood)
     StepSeconds(3);
     EXPECT_FALSE(isAsked());
 
+    // A reminder that falls due over another popup waits until that one is closed.
+    game->OnRateUsLater();
+    UIManager::ShowPopup(EPopupType::WhatsNewPopup);
+    StepSeconds(3);
+    EXPECT_FALSE(isAsked());
+    UIManager::HideAllPopups();
+    StepFrames(2);
+    EXPECT_TRUE(isAsked());
+    UIManager::HideAllPopups();
+
     game->OnRateUsLater();
     game->OnRateUsComplete();
     StepSeconds(3);
@@ -207,6 +220,34 @@ TEST_F(Startup, TheRateUsReminderWaitsForTheMenuAndTheNetworkAndEndsForGood)
     Launch();
     StepSeconds(3);
     EXPECT_FALSE(isAsked());
+}
+
+TEST_F(Startup, TheDailyBonusReportsAWrongClockOnlyWhenNoPopupIsShown)
+{
+    int fetches = 0;
+    std::function<void(bool, const DailyRewardData&)> answer;
+    seams.fetchDailyReward = [&](auto callback) {
+        ++fetches;
+        answer = callback;
+    };
+    Launch();
+    MessagePopup().button.click();
+    ASSERT_TRUE(UIManager::IsPopupShow(EPopupType::WhatsNewPopup));
+
+    // The server's next date is already past by the device's clock.
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(Time::UtcNow().time_since_epoch());
+    const DailyRewardData pastDate{.NextDate = QDateTime::fromMSecsSinceEpoch(now.count() - 3'600'000, Qt::UTC)};
+    DailyBonus bonus;
+    bonus.OnShow();
+    answer(true, pastDate);
+    StepSeconds(1.5f);
+    EXPECT_EQ(Message(), "");
+    EXPECT_EQ(fetches, 2);
+
+    UIManager::GetPopup(EPopupType::WhatsNewPopup)->Close(PopupBase::EBtnClicked::FirstBtn);
+    answer(true, pastDate);
+    EXPECT_EQ(Message(), "PUP_SERVER_INVALID_AUTH");
+    bonus.OnHide();
 }
 
 TEST_F(Startup, OnlyAnAverageBelowTheLimitLowersTheQuality)

@@ -22,11 +22,23 @@ void RateUsReminder::CheckShowRateUsPopup()
 {
     if (!m_needShowRateUsPopup || GameData::Instance()->IsRateUsComplete() || IsIngame())
         return;
+    // It never opens over another popup: it asks again once they are all closed.
+    if (UIManager::IsPopupShow()) {
+        if (!m_waitForPopupsRoutine.IsRunning())
+            m_waitForPopupsRoutine = StartRoutine(CheckWhenNoPopupIsShown());
+        return;
+    }
     m_needShowRateUsPopup = false;
     if (m_seams.isReachable())
         UIManager::ShowPopup(EPopupType::RateUsPopup);
     else
         OnRateUsLater();
+}
+
+Routine RateUsReminder::CheckWhenNoPopupIsShown()
+{
+    co_await WaitWhile([] { return UIManager::IsPopupShow(); });
+    CheckShowRateUsPopup();
 }
 
 bool RateUsReminder::IsIngame()

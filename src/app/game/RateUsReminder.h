@@ -4,7 +4,8 @@
 
 namespace Skarn {
 
-/// Asks the player to rate the game, now and then until that is done, but never during a battle or while offline.
+/// Asks the player to rate the game, now and then until that is done, but never during a battle, while offline or over
+/// another popup.
 class RateUsReminder final : public Component {
 public:
     RateUsReminder(const GameManagerSettings& settings, const GameSeams& seams);
@@ -16,12 +17,14 @@ public:
 
 private:
     static bool IsIngame();
+    Routine CheckWhenNoPopupIsShown();
     void ShowRateUsPopupDelay(float minutes);
 
     const GameSeams& m_seams;
     float m_firstDelayMinutes;
     float m_secondDelayMinutes;
     RoutineHandle m_showRateUsDelayRoutine;
+    RoutineHandle m_waitForPopupsRoutine;
     bool m_needShowRateUsPopup = false;
 };
 

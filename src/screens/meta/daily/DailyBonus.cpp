@@ -101,10 +101,11 @@ Routine DailyBonus::CountDown(QDateTime nextDate)
     GameManager::Instance()->TryToFetchDailyReward();
 }
 
-/// A date that is past on arrival means that the clocks of device and server disagree.
+/// A date that is past on arrival means that the clocks of device and server disagree. The report never opens over
+/// another popup; until it can be made, the state is asked for again.
 bool DailyBonus::ReportPastDate()
 {
-    if (UIManager::IsOneButtonPopupShow() || !GameManager::Instance()->IsCarefulPopupShowed())
+    if (UIManager::IsPopupShow() || !GameManager::Instance()->IsCarefulPopupShowed())
         return false;
     m_isInvalidAuthErrorShowed = true;
     UIManager::ShowOneButtonPopup(ScriptLocalization::PUP_SERVER_INVALID_AUTH(), {}, ScriptLocalization::PUP_BTN_OK());
