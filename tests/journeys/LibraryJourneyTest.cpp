@@ -25,6 +25,20 @@ protected:
     void Confirm(const std::string& first) { Play().Tap(first).Tap("applyButton").Tap("applyButton").Wait(0.5f); }
     Account ServerAccount() { return sandbox.Accounts().Get(UserId()); }
 
+    /// Opens the gear inventory from the library.
+    const InventoryScreen& OpenInventory()
+    {
+        Play().Tap("equipmentButton").Wait(0.3f);
+        return dynamic_cast<InventoryScreen&>(*UIManager::GetScreen(EScreenType::InventoryScreen));
+    }
+
+    /// The first piece of the open tab is this one, and is marked new.
+    static void ExpectNewFirst(const InventoryScreen& inventory, const std::string& pieceId)
+    {
+        EXPECT_EQ(inventory.inventoryContent.At(0).GearItemData().Id, pieceId);
+        EXPECT_TRUE(inventory.inventoryContent.At(0).iconNewObject.Active()) << pieceId;
+    }
+
     static CharacterInfoPanel& Page()
     {
         return dynamic_cast<LibraryScreen&>(*UIManager::GetScreen(EScreenType::LibraryScreen)).characterInfoPanel;
@@ -69,10 +83,9 @@ TEST_F(LibraryJourney, AHeroIsLevelledEquippedAndStrippedThroughItsPage)
 TEST_F(LibraryJourney, AReforgeThatIsRefusedOrCutChangesNothingAndALaterOneSucceeds)
 {
     EnterLibrary();
-    Play().Tap("equipmentButton").Wait(0.3f).Screenshot("inventory");
-    const auto& inventory = dynamic_cast<InventoryScreen&>(*UIManager::GetScreen(EScreenType::InventoryScreen));
-    EXPECT_EQ(inventory.inventoryContent.At(0).GearItemData().Id, "weapon_02_rare");
-    EXPECT_TRUE(inventory.inventoryContent.At(0).iconNewObject.Active());
+    const InventoryScreen& inventory = OpenInventory();
+    Play().Screenshot("inventory");
+    ExpectNewFirst(inventory, "weapon_02_rare");
     Play().Tap("Armor").Tap("Weapon");
     EXPECT_FALSE(inventory.inventoryContent.At(0).iconNewObject.Active());
 
@@ -142,10 +155,9 @@ TEST_F(LibraryJourney, TheRefreshButtonWaitsFiveMinutesAndRedrawsTheCollection)
 TEST_F(LibraryJourney, AnOpenInventoryRedrawsItsTabOnARefresh)
 {
     EnterLibrary();
-    Play().Tap("equipmentButton").Wait(0.3f).Tap("Boost");
-    const auto& inventory = dynamic_cast<InventoryScreen&>(*UIManager::GetScreen(EScreenType::InventoryScreen));
-    ASSERT_EQ(inventory.inventoryContent.At(0).GearItemData().Id, "boost_01_common");
-    ASSERT_TRUE(inventory.inventoryContent.At(0).iconNewObject.Active());
+    const InventoryScreen& inventory = OpenInventory();
+    Play().Tap("Boost");
+    ExpectNewFirst(inventory, "boost_01_common");
 
     sandbox.Grant("boost_01_legendary", 2);
     Refresh();
