@@ -43,6 +43,18 @@ public:
     /// Raised for each message that a room is about to send. A listener may note it, or spoil it.
     Event<IncomingMessageData&> OnSending;
 
+    /// One message between a room and a player, as the room sends it or takes it: after the misfortunes above, and
+    /// without the steps of reliable delivery.
+    struct RoomTraffic {
+        const std::string& RoomType;
+        bool IsFromClient;
+        const IncomingMessageData& Message;
+    };
+    /// Raised for each message that a room sends or takes, to keep a record of a session.
+    Event<const RoomTraffic&> OnRoomTraffic;
+    /// Raised for each backend request with its answer, both as frames. A listener may note them, or answer otherwise.
+    Event<const Json&, Json&> OnAnswered;
+
 private:
     struct RequestFault {
         EFate Fate = EFate::Handled;

@@ -84,6 +84,7 @@ void ClientConnection::OnFrame(const Json& frame)
         m_backend.Context().Logger.LogError(fmt::format("A request of {} failed: {}", m_userId, failure.what()));
         answer["error"] = BackendFrames::FromError({InternalError, "The request could not be served"});
     }
+    m_backend.Context().Faults.OnAnswered.Raise(frame, answer);
     m_link.Send(answer);
 
     // Only now, so that the client knows of its join before the room's first message.

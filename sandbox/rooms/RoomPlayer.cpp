@@ -34,7 +34,9 @@ bool RoomPlayer::Allows(const std::string& capability) const
 void RoomPlayer::Send(EMessageType type, const Json& payload, EServerFlags flags)
 {
     IncomingMessageData message{.Code = type, .Flags = flags, .Data = payload};
-    m_room.Context().Faults.OnSending.Raise(message);
+    SandboxFaults& faults = m_room.Context().Faults;
+    faults.OnSending.Raise(message);
+    faults.OnRoomTraffic.Raise({m_room.Setup().Type, false, message});
     if (Allows(JSONFields::ALLOW_COMPRESSION))
         message.Flags |= EServerFlags::AllowDataCompression;
     m_transport.TransmitMessage(message.Code, message.Data, message.Flags, {});
@@ -84,7 +86,9 @@ void RoomPlayer::OnDelivered(const BackendMessage& message)
 
     try {
         context.Logger.LogVerbose(fmt::format("{} sends {} to {}", UserId(), message.Type(), m_room.Setup().Type));
-        m_room.Receive(*this, MessageHelpers::ParseMessage(message));
+        const IncomingMessageData parsed = MessageHelpers::ParseMessage(message);
+        context.Faults.OnRoomTraffic.Raise({m_room.Setup().Type, true, parsed});
+        m_room.Receive(*this, parsed);
     } catch (const std::exception& failure) {
         context.Logger.LogWarning(fmt::format("{} of {} failed: {}", message.Type(), UserId(), failure.what()));
         Disconnect("Unusable message");
