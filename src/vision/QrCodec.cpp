@@ -26,7 +26,9 @@ std::optional<std::string> Read(const cv::Mat& grey, ZXing::Binarizer binariser,
     hints.setFormats(ZXing::BarcodeFormat::QRCode).setBinarizer(binariser).setIsPure(isPure).setTryDownscale(false);
     const ZXing::Result result = ZXing::ReadBarcode(
         {grey.data, grey.cols, grey.rows, ZXing::ImageFormat::Lum, static_cast<int>(grey.step)}, hints);
-    return result.isValid() && !result.text().empty() ? std::optional(result.text()) : std::nullopt;
+    // A drawing of our own is handed over the right way round, so a mirrored reading of it is a misreading.
+    const bool isRight = result.isValid() && !result.text().empty() && !(isPure && result.isMirrored());
+    return isRight ? std::optional(result.text()) : std::nullopt;
 }
 
 /// Black wherever the picture is darker than its surroundings, which span this share of it.

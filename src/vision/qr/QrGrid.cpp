@@ -1,6 +1,7 @@
 #include "vision/qr/QrGrid.h"
 
 #include "vision/Homography.h"
+#include "vision/qr/QrErrors.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -16,6 +17,10 @@ constexpr double FinderMiddle = FinderPattern::Modules / 2.0;
 constexpr int TimingLine = 6;
 constexpr std::size_t MostGrids = 3;
 constexpr double LeastFit = 0.45;
+/// Of the 15 bits of the format, whose valid forms differ in 7 or more.
+constexpr int MostFormatBits = 2;
+/// Of the wrong codewords that a block can correct.
+constexpr double MostMendedShare = 0.5;
 
 float Brightness(const cv::Mat& grey, cv::Point2d point)
 {
@@ -223,10 +228,8 @@ cv::Mat SampleModules(const cv::Mat& grey, const Grid& grid, const cv::Mat_<cv::
 }
 
 /// Decides each module against its surroundings, after taking back what blur let its neighbours add to it.
-cv::Mat Draw(const cv::Mat& values, double sharpening)
+cv::Mat Modules(const cv::Mat& values, double sharpening)
 {
-    constexpr int moduleSide = 3;
-    constexpr int margin = 4 * moduleSide;
     cv::Mat edges;
     cv::Laplacian(values, edges, CV_32F);
     cv::Mat surroundings;
@@ -240,10 +243,26 @@ cv::Mat Draw(const cv::Mat& values, double sharpening)
         cv::rectangle(modules, {topLeft, cv::Size(7, 7)}, 0);
         cv::rectangle(modules, {topLeft + cv::Point(2, 2), cv::Size(3, 3)}, 0, cv::FILLED);
     }
+    return modules;
+}
+
+cv::Mat Drawing(const cv::Mat& modules)
+{
+    constexpr int moduleSide = 3;
+    constexpr int margin = 4 * moduleSide;
     cv::Mat drawing;
     cv::resize(modules, drawing, {}, moduleSide, moduleSide, cv::INTER_NEAREST);
     cv::copyMakeBorder(drawing, drawing, margin, margin, margin, margin, cv::BORDER_CONSTANT, 255);
     return drawing;
+}
+
+/// Whether the code's own error correction vouches for the modules. A reader corrects up to half the check codewords
+/// of a block and then trusts what it finds; a grid laid over texture, glare or the wrong modules comes near that
+/// bound, where a few wrong modules more turn one text into another. So only modules that need much less pass.
+bool IsConfirmed(const cv::Mat& modules)
+{
+    const std::optional<QrErrors> errors = CountQrErrors(modules);
+    return errors && errors->formatBits <= MostFormatBits && errors->worstBlockShare <= MostMendedShare;
 }
 
 } // namespace
@@ -269,10 +288,12 @@ void SampleQrGrids(
         for (const cv::Mat_<cv::Point2d>& bend : {flat, MeasureBend(grey, grid)}) {
             const cv::Mat values = SampleModules(grey, grid, bend);
             for (const double sharpening : {0.0, 0.25, 0.8}) {
-                const cv::Mat drawing = Draw(values, sharpening);
-                const cv::Mat mirrored = drawing.t();
-                if (read(drawing) || read(mirrored))
-                    return;
+                const cv::Mat modules = Modules(values, sharpening);
+                const cv::Mat mirrored = modules.t();
+                for (const cv::Mat& upright : {modules, mirrored}) {
+                    if (IsConfirmed(upright) && read(Drawing(upright)))
+                        return;
+                }
             }
         }
     }
