@@ -1,6 +1,7 @@
 #include "pipeline/AssetPipeline.h"
 
 #include "common/AssetFiles.h"
+#include "pipeline/ModelContract.h"
 
 #include <QCryptographicHash>
 
@@ -95,6 +96,16 @@ void AssetPipeline::InstallOverrides()
     m_overridesHash = hash.Result();
 
     const Files files = ListFiles(m_folders.content / Overrides);
+    for (const fs::path& file : files) {
+        if (*file.begin() != "models" || file.extension() != ".glb")
+            continue;
+        const fs::path source = m_folders.content / Overrides / file;
+        try {
+            CheckModel(file, ReadFile(source));
+        } catch (const std::exception& error) {
+            throw std::runtime_error(source.string() + ": " + error.what());
+        }
+    }
     Receipt receipt{m_overridesHash, {}};
     for (const fs::path& file : files) {
         receipt.files.push_back(DestinationOfOverride(file));

@@ -21,7 +21,8 @@ class AssetPipeline {
 public:
     enum class EOutcome { UpToDate, FromCache, Generated };
 
-    /// Puts the files of `content/overrides/` in place, so that every stage sees them.
+    /// Puts the files of `content/overrides/` in place, so that every stage sees them. Throws, naming the file, when a
+    /// model among them breaks its contract.
     explicit AssetPipeline(PipelineFolders folders);
 
     EOutcome Run(const Stage& stage);
