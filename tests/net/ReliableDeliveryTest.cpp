@@ -103,6 +103,29 @@ TEST_F(ReliableDelivery, TheReceiverTakesOnlyWhatWasAnnouncedAndConfirmsUntilAck
     EXPECT_THAT(peer.TakeSent(), IsEmpty());
 }
 
+TEST_F(ReliableDelivery, AnIdAnnouncedAgainIsAnsweredButHandedOnOnlyOncePerConnection)
+{
+    peer.AnswerTo(Control("DataNotif", 7));
+    peer.AnswerTo(Data("first", 7));
+    EXPECT_THAT(peer.AnswerTo(Control("DataNotif", 7)), ElementsAre(Control("DataAck", 7)));
+    EXPECT_THAT(peer.AnswerTo(Data("while confirming", 7)), IsEmpty());
+    clock.Advance(1);
+    EXPECT_THAT(peer.TakeSent(), ElementsAre(Control("DeliveryNotif", 7))) << "the slot still confirms";
+
+    peer.AnswerTo(Control("DeliveryAck", 7));
+    EXPECT_THAT(peer.AnswerTo(Control("DataNotif", 7)), ElementsAre(Control("DataAck", 7)));
+    EXPECT_THAT(peer.AnswerTo(Data("after the slot was freed", 7)), ElementsAre(Control("DeliveryNotif", 7)));
+    peer.AnswerTo(Control("DataNotif", 8));
+    peer.AnswerTo(Data("next", 8));
+    EXPECT_THAT(peer.AnswerTo(Data("late copy", 7)), ElementsAre(Control("DeliveryNotif", 7)));
+    EXPECT_THAT(peer.received, ElementsAre("first", "next"));
+
+    peer.transport.ResetIncoming();
+    peer.AnswerTo(Control("DataNotif", 7));
+    EXPECT_THAT(peer.AnswerTo(Data("on a new connection", 7)), ElementsAre(Control("DeliveryNotif", 7)));
+    EXPECT_THAT(peer.received, ElementsAre("first", "next", "on a new connection"));
+}
+
 TEST_F(ReliableDelivery, EachMessageArrivesOnceAndInOrderOverALinkThatDropsAndRepeats)
 {
     constexpr int count = 200;

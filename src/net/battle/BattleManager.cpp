@@ -182,6 +182,8 @@ void BattleManager::OnMatchJoined(std::shared_ptr<IRoomConnection> connection)
     m_matchJoinAttempts = 0;
     m_hasJoined = true;
     CloseConnection(false);
+    // The server counts the ids of each connection from 1.
+    m_transport.ResetIncoming();
 
     m_connection = std::move(connection);
     m_connection->OnMessage.Add(

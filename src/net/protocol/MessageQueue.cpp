@@ -5,6 +5,12 @@
 #include <algorithm>
 
 namespace Skarn {
+namespace {
+
+/// Far more than a battle or a session says. A peer that repeats an id older than these has lost all sense anyway.
+constexpr std::size_t MostTakenIds = 4096;
+
+} // namespace
 
 MessageQueue::MessageQueue(std::string name)
     : m_name(std::move(name))
@@ -32,13 +38,31 @@ std::shared_ptr<MessageInfo> MessageQueue::NextMessage()
 
 bool MessageQueue::AddInMessage(std::uint64_t messageId)
 {
-    if (m_inMessage && !m_inMessage->Delivered())
+    if ((m_inMessage && !m_inMessage->Delivered()) || HasTaken(messageId))
         return false;
     ClearInMessage();
     if (messageId == 0)
         return false;
     m_inMessage = std::make_shared<MessageInfo>(messageId, std::nullopt, IsGlobalQueue() ? "" : m_name);
     return true;
+}
+
+void MessageQueue::MarkTaken(std::uint64_t messageId)
+{
+    if (!m_taken.insert(messageId).second)
+        return;
+    m_takenOrder.push_back(messageId);
+    if (m_takenOrder.size() > MostTakenIds) {
+        m_taken.erase(m_takenOrder.front());
+        m_takenOrder.pop_front();
+    }
+}
+
+void MessageQueue::ResetIncoming()
+{
+    ClearInMessage();
+    m_taken.clear();
+    m_takenOrder.clear();
 }
 
 void MessageQueue::ClearInMessage()

@@ -3,6 +3,7 @@
 #include "net/protocol/MessageInfo.h"
 
 #include <deque>
+#include <unordered_set>
 
 namespace Skarn {
 
@@ -24,15 +25,24 @@ public:
     std::shared_ptr<MessageInfo> NextMessage();
 
     const std::shared_ptr<MessageInfo>& InMessage() const { return m_inMessage; }
-    /// Makes the incoming slot wait for that id, unless it still waits for another.
+    /// Makes the incoming slot wait for that id, unless it still waits for another or has taken that id before.
     bool AddInMessage(std::uint64_t messageId);
     void ClearInMessage();
+
+    /// Whether a message with that id has been taken since the incoming side was last reset.
+    bool HasTaken(std::uint64_t messageId) const { return m_taken.contains(messageId); }
+    void MarkTaken(std::uint64_t messageId);
+    /// Empties the incoming slot and forgets the ids taken, for a new connection whose ids start again.
+    void ResetIncoming();
 
 private:
     std::string m_name;
     std::deque<std::shared_ptr<MessageInfo>> m_waiting;
     std::shared_ptr<MessageInfo> m_pending;
     std::shared_ptr<MessageInfo> m_inMessage;
+    /// The latest ids taken, oldest first, so that a peer that announces one again is not heard twice.
+    std::deque<std::uint64_t> m_takenOrder;
+    std::unordered_set<std::uint64_t> m_taken;
 };
 
 } // namespace Skarn

@@ -175,12 +175,24 @@ void ReliableMessageTransport::ReceiveData(const std::string& senderId, const Ba
         return;
     }
 
-    const auto slot = QueueOf(senderId).InMessage();
-    if (!MessageInfoHelper::IsValid(slot) || slot->MessageId() != id)
+    MessageQueue& queue = QueueOf(senderId);
+    const auto slot = queue.InMessage();
+    if (!MessageInfoHelper::IsValid(slot) || slot->MessageId() != id) {
+        // A peer that announced a message again, after it was taken, hears that it arrived, so that it stops pushing.
+        if (queue.HasTaken(id) && !(slot && slot->MessageId() == id))
+            SendControl(EMessageType::DeliveryNotif, id, senderId);
         return;
+    }
+    queue.MarkTaken(id);
     slot->SetMessage(message);
     SendDeliveryNotification(*slot);
     onMessageReceived.Raise(*slot);
+}
+
+void ReliableMessageTransport::ResetIncoming()
+{
+    for (auto& [name, queue] : m_queues)
+        queue.ResetIncoming();
 }
 
 void ReliableMessageTransport::SendDeliveryNotification(MessageInfo& record)

@@ -34,8 +34,11 @@ public:
     bool TransmitMessage(
         EMessageType type, const Json& message, EServerFlags appliedFlags, const std::string& recipient) override;
 
-    /// Takes every message that arrives on the connection. A failure, a subscriber's included, is logged.
+    /// Takes every message that arrives on the connection. A failure, a subscriber's included, is logged. A message
+    /// is handed on once, however often its id is announced again.
     void OnMessageReceived(const std::string& senderId, const BackendMessage& message);
+    /// For a new connection, on which the peer's ids start again: forgets what was received on the last one.
+    void ResetIncoming();
 
     /// An outgoing reliable message was confirmed.
     Event<const MessageInfo&> onMessageDelivered;
