@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace Skarn {
 namespace {
 
@@ -51,10 +53,12 @@ TEST(LocalCurve, EvaluatesTheSegmentOfTheTimeAndExtendsTheOuterOnes)
 TEST(BlessingDataProvider, ReadsTheServersTextsAndTradesSpeedForEndurance)
 {
     BlessingRawData raw{
-        .Curve = R"([{"time":0.0,"value":0.1,"tangent_in":0.2,"tangent_out":0.3,"weight_in":0.4,"weight_out":0.5}])",
+        .Curve = R"([{"time":0.0,"value":0.1,"tangent_in":0.2,"tangent_out":0.3,"weight_in":0.4,"weight_out":0.5},)"
+                 R"({"time":1.0,"value":0.9,"tangent_in":0.0,"tangent_out":0.0,"weight_in":0.0,"weight_out":0.0}])",
         .Zones = R"([{"Type":3,"WIDTH":0.4,"energyadd":1}])",
         .Speed = 1,
         .Endurance = 2,
+        .ScaleMoveCount = 2,
     };
     BlessingDataProvider provider(raw);
     EXPECT_TRUE(provider.IsPlayable());
@@ -68,6 +72,33 @@ TEST(BlessingDataProvider, ReadsTheServersTextsAndTradesSpeedForEndurance)
 
     raw.Curve = "{}";
     EXPECT_THROW(BlessingDataProvider{raw}, CodecError);
+}
+
+TEST(BlessingDataProvider, IsPlayableOnlyWhenTheArrowSweepsForAWhile)
+{
+    const BlessingRawData playable{.Curve = LocalCurve(std::vector{Key(0, 0), Key(1, 1)}).ToJSON(),
+        .Zones = R"([{"width": 0.5}])",
+        .Speed = 1,
+        .ScaleMoveCount = 2};
+    EXPECT_TRUE(BlessingDataProvider(playable).IsPlayable());
+
+    const std::pair<const char*, std::function<void(BlessingRawData&)>> spoilers[] = {
+        {"no zone", [](BlessingRawData& raw) { raw.Zones = "[]"; }},
+        {"one key", [](BlessingRawData& raw) { raw.Curve = LocalCurve(std::vector{Key(0, 0)}).ToJSON(); }},
+        {"keys of no length",
+            [](BlessingRawData& raw) {
+                raw.Curve = LocalCurve(std::vector{Key(0.5f, 0), Key(0.5f, 1)}).ToJSON();
+            }},
+        {"no speed", [](BlessingRawData& raw) { raw.Speed = 0; }},
+        {"no sweep", [](BlessingRawData& raw) { raw.ScaleMoveCount = 0; }},
+        {"endless sweeps", [](BlessingRawData& raw) { raw.ScaleMoveCount = INFINITY; }},
+        {"a speed that is no number", [](BlessingRawData& raw) { raw.Speed = NAN; }},
+    };
+    for (const auto& [name, spoil] : spoilers) {
+        BlessingRawData raw = playable;
+        spoil(raw);
+        EXPECT_FALSE(BlessingDataProvider(raw).IsPlayable()) << name;
+    }
 }
 
 TEST(BlessingHelper, PacksTapsAsTruncatedMillionths)

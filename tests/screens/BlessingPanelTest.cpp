@@ -158,10 +158,12 @@ TEST_F(RoundBlessing, TheLastResultDoesNotCloseTheNextGame)
 
 TEST_F(RoundBlessing, UnplayableSettingsAreAnsweredWithNoTaps)
 {
-    std::vector broken(3, Settings(Narrowing(3)));
+    std::vector broken(5, Settings(Narrowing(3)));
     broken[0].Zones = "[]";
     broken[1].Curve = "[]";
     broken[2].Speed = 0;
+    broken[3].Curve = LocalCurve(std::vector<KeyFrame>{{0, 0, 2, 2, 0, 0}}).ToJSON();
+    broken[4].Curve = LocalCurve(std::vector<KeyFrame>{{0.5f, 0, 2, 2, 0, 0}, {0.5f, 1, 2, -2, 0, 0}}).ToJSON();
     for (const BlessingRawData& settings : broken) {
         Prepare(settings);
         panel.BlessingStart(30);

@@ -4,6 +4,8 @@
 #include "core/helpers/ListHelpers.h"
 #include "engine/Log.h"
 
+#include <cmath>
+
 namespace Skarn {
 
 void BlessingRawData::MapJson(JsonMapper& json)
@@ -20,8 +22,14 @@ void BlessingRawData::MapJson(JsonMapper& json)
 
 bool IBlessingProvider::IsPlayable() const
 {
+    // The arrow sweeps the gauge once for each pass of the curve, so a curve without length never turns it, and the
+    // game would neither count down nor end.
     const std::vector<BlessingZone> zones = Zones();
-    return Curve().IsValid() && !zones.empty() && ListHelpers::IsValid(zones) && Speed() > 0;
+    const float sweepSeconds = Curve().Length() / Speed();
+    const float gameSeconds = sweepSeconds * ScaleMoveCount();
+    return Curve().IsValid() && Curve().Frames().size() >= 2 && !zones.empty() && ListHelpers::IsValid(zones)
+        && Speed() > 0 && std::isfinite(sweepSeconds) && sweepSeconds > 0 && std::isfinite(gameSeconds)
+        && gameSeconds > 0;
 }
 
 BlessingRawData IBlessingProvider::ToRawData() const

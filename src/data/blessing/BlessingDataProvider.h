@@ -38,7 +38,7 @@ public:
     float EvaluatePos(float time) const { return Curve().Evaluate(time); }
     /// Throws `std::out_of_range`.
     BlessingZone GetZone(int index) const { return Zones().at(static_cast<std::size_t>(index)); }
-    /// Whether a game can be played with these settings.
+    /// Whether a game can be played with these settings: the arrow turns, and the game lasts a while, and ends.
     bool IsPlayable() const;
     BlessingRawData ToRawData() const;
 };
