@@ -10,12 +10,17 @@
 #include "core/localization/ScriptLocalization.h"
 #include "core/save/GameData.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "net/protocol/JSONFields.h"
 #include "ui/UIManager.h"
 #include "ui/hud/GamePlayHUD.h"
 
 namespace Skarn {
 namespace {
+
+/// The longest that any step keeps a client waiting is a duellist's three minutes to choose a fighter; a server that
+/// has said nothing for a minute more is taken to be gone.
+constexpr float ServerSilenceLimit = 240;
 
 void ResetTrainingPanel()
 {
@@ -64,16 +69,26 @@ void Battle::OnBattleReady(BattleManager& session)
     const auto listen = [this](auto& event, auto handler) {
         m_sessionSubscriptions.push_back(event.Subscribe(std::bind_front(handler, this)));
     };
-    listen(session.onFighterRequested, &Battle::OnFighterRequested);
-    listen(session.onNewRound, &Battle::OnNewRound);
-    listen(session.onEndBattle, &Battle::OnEndBattle);
+    // Once the result is in, the room has nothing to show until a restart: whatever it says meanwhile is ignored, so
+    // that no battle screen opens over the debriefing.
+    const auto listenInPlay = [this](auto& event, auto handler) {
+        m_sessionSubscriptions.push_back(event.Subscribe([this, handler](const auto& argument) {
+            if (m_currentBattleState != EBattleState::EndBattle)
+                (this->*handler)(argument);
+        }));
+    };
+    listenInPlay(session.onFighterRequested, &Battle::OnFighterRequested);
+    listenInPlay(session.onNewRound, &Battle::OnNewRound);
+    listenInPlay(session.onEndBattle, &Battle::OnEndBattle);
     listen(session.onPlayerJoined, &Battle::OnPlayerJoined);
     listen(session.onPlayerLeft, &Battle::OnPlayerLeft);
     listen(session.onBattleTerminated, &Battle::onBattleTerminated);
-    listen(session.onServiceMessage, &Battle::onServiceMessage);
+    listenInPlay(session.onServiceMessage, &Battle::onServiceMessage);
     listen(session.onServerError, &Battle::onServerError);
-    listen(session.onBlessEvent, &Battle::OnBlessEvent);
-    listen(session.onNewMessage, &Battle::OnNewMessage);
+    listenInPlay(session.onBlessEvent, &Battle::OnBlessEvent);
+    listenInPlay(session.onNewMessage, &Battle::OnNewMessage);
+    m_serverWatch.Stop();
+    m_serverWatch = StartRoutine(WatchServer());
 
     ActionHelpers::SafeInvoke(OnCreated);
     UIManager::Instance()->SetOnTutorialCloseCallback([self = Weak(this)] {
@@ -302,6 +317,47 @@ void Battle::onBattleTerminated(const std::string& reason)
                                        : "PUP_SERVER_INTERNAL_ERROR";
         UIManager::ShowOneButtonPopup(Translate(term), {}, ScriptLocalization::PUP_BTN_OK());
     }
+}
+
+Routine Battle::WatchServer()
+{
+    // Silence counts only while the battle waits for the server, and from the last message on.
+    float silence = 0;
+    while (m_battleManager) {
+        co_await NextFrame();
+        if (!m_battleManager)
+            co_return;
+        silence = IsAwaitingServer()
+            ? std::min(silence + Time::DeltaTime(), static_cast<float>(m_battleManager->SecondsSinceHeard()))
+            : 0;
+        if (silence > ServerSilenceLimit) {
+            OnServerSilent();
+            co_return;
+        }
+    }
+}
+
+bool Battle::IsAwaitingServer() const
+{
+    // The result leaves nothing to wait for; the hero selection, until the team is sent, and the player's own choice
+    // wait for the player.
+    const bool isChoosingTeam =
+        UIManager::TopScreenType() == EScreenType::HeroSelectionScreen && !UIManager::IsWaitingScreenShow();
+    const bool isPlayersTurn = isChoosingTeam || IsPlayersChoice();
+    return m_currentBattleState != EBattleState::Unknow && m_currentBattleState != EBattleState::EndBattle
+        && !isPlayersTurn;
+}
+
+bool Battle::IsPlayersChoice() const
+{
+    return IsChoiceOpen() && m_lastUserProfile->IsMe();
+}
+
+void Battle::OnServerSilent()
+{
+    Trace("Battle::OnServerSilent", "The server has been silent for too long");
+    EndBattle();
+    UIManager::ShowServerTimeoutPopup();
 }
 
 void Battle::StopPlaying()

@@ -98,6 +98,8 @@ protected:
     virtual void OnTutorialClose();
     /// Returns to the menus.
     virtual void ExitMode();
+    /// Whether the fighter that is requested is this player's to place, so that the server waits for the player.
+    virtual bool IsPlayersChoice() const;
     /// Tells the analytics which hero was put on the table.
     virtual void ReportChoice(const std::string& /*charId*/) { }
 
@@ -150,6 +152,11 @@ private:
     int FightersNumber(const BattleUserObject& participant) const;
     void RegisterTeams();
 
+    /// Ends the battle when the server has kept silent for longer than any step may take.
+    Routine WatchServer();
+    bool IsAwaitingServer() const;
+    void OnServerSilent();
+
     void StartRoundActions(const BattleRound& round);
     void CheckEndLastRoundBattle();
     void ShowDebriefing();
@@ -172,6 +179,7 @@ private:
     int m_dungeonIndex = 0;
     int m_levelIndex = 0;
     RoutineHandle m_endSequence;
+    RoutineHandle m_serverWatch;
 };
 
 } // namespace Skarn

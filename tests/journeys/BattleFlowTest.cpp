@@ -1,9 +1,11 @@
+#include "core/localization/ScriptLocalization.h"
+#include "data/blessing/BlessingDataProvider.h"
 #include "net/protocol/MessageHelpers.h"
 #include "net/protocol/RoomTypes.h"
 #include "net/requests/GameRequestData.h"
 #include "screens/hud/BattleHUD.h"
 #include "tests/support/ScriptedRoom.h"
-#include "tests/support/journey/BattleJourney.h"
+#include "tests/support/journey/FaultJourney.h"
 
 #include <gmock/gmock.h>
 
@@ -14,25 +16,31 @@ using enum EServerFlags;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// A duel against a server that the test speaks for, so that it can be early, late or wrong.
-struct BattleFlow : BattleJourney {
+/// The longest that a step may keep a client waiting, with the margin that the client allows.
+constexpr float SilenceLimit = 240;
+
+/// A duel against a server that the test speaks for, so that it can be early, late or wrong. It starts in the room,
+/// before the heroes are offered.
+struct ScriptedDuel : FaultJourney {
     void SetUp() override
     {
+        options.platform.camera = "none";
         LaunchToMenu();
         me = UserId();
         ScriptedRoom::Replace(sandbox.Rooms(), RoomTypes::DUO);
-        sandbox.Rooms().Create({sandbox.Context(), "duel", RoomTypes::DUO, me});
+        EnterRoom();
+    }
+
+    void EnterRoom()
+    {
+        const std::string roomId = "duel" + std::to_string(++m_rooms);
+        sandbox.Rooms().Create({sandbox.Context(), roomId, RoomTypes::DUO, me});
         GameRequestData invitation;
         invitation.RequestType = ERequestType::Invite;
-        BattleData(EBattleMode::ARDuo, "duel", TextMap()).ExportTo(invitation.Request.emplace().Data);
+        BattleData(EBattleMode::ARDuo, roomId, TextMap()).ExportTo(invitation.Request.emplace().Data);
         GameManager::Instance()->StartDuelMode(invitation);
         Require("the room", [this] { return ScriptedRoom::Find(sandbox.Rooms(), RoomTypes::DUO) != nullptr; });
-
         Room().players = {ScriptedRoom::Participant("bo", "TeamA"), ScriptedRoom::Participant(me, "TeamB")};
-        Hear(EMessageType::Prepare, {{"tokens", 4}, {"pool_size", 2}, {"data", {{"chev_01", 2}, {"elf_01", 2}}}},
-            FlagRUN);
-        PickTeam({"chev_01", "elf_01"});
-        Hear(EMessageType::Prepare, {{"pool_size", 2}}, FlagFIN);
     }
 
     ScriptedRoom& Room() { return *ScriptedRoom::Find(sandbox.Rooms(), RoomTypes::DUO); }
@@ -86,6 +94,21 @@ struct BattleFlow : BattleJourney {
     }
 
     std::string me;
+
+private:
+    int m_rooms = 0;
+};
+
+/// The same, once both teams are in.
+struct BattleFlow : ScriptedDuel {
+    void SetUp() override
+    {
+        ScriptedDuel::SetUp();
+        Hear(EMessageType::Prepare, {{"tokens", 4}, {"pool_size", 2}, {"data", {{"chev_01", 2}, {"elf_01", 2}}}},
+            FlagRUN);
+        PickTeam({"chev_01", "elf_01"});
+        Hear(EMessageType::Prepare, {{"pool_size", 2}}, FlagFIN);
+    }
 };
 
 TEST_F(BattleFlow, TheFallenGiveWayEvenWhenTheServerIsAhead)
@@ -131,6 +154,9 @@ TEST_F(BattleFlow, TheDebriefingComesThreeSecondsAfterTheLastRound)
 
 TEST_F(BattleFlow, BlowsOfUnseenFightersStillMoveTheDefendersBar)
 {
+    // The server has the fighters on its table, and this phone has not placed them yet.
+    Room().players = {
+        ScriptedRoom::Participant("bo", "TeamA", "orc_01"), ScriptedRoom::Participant(me, "TeamB", "chev_01")};
     Hear(EMessageType::Round, ToJson(RoundWonBy("bo")));
     Play().Wait(1.4f);
     EXPECT_EQ(Hud().mySide.healthBar.Value(), 50);
@@ -139,7 +165,19 @@ TEST_F(BattleFlow, BlowsOfUnseenFightersStillMoveTheDefendersBar)
 
 TEST_F(BattleFlow, OffersThatCannotBeUsedAreAnsweredWithoutThePlayer)
 {
-    for (const Bytes& settings : {Bytes{1, 2, 3}, MessageHelpers::CompressData(R"({"curve": "[]", "zones": "[]"})")}) {
+    const auto curve = [](std::vector<KeyFrame> keys) {
+        return MessageHelpers::CompressData(ToJsonText(BlessingRawData{.Curve = LocalCurve(std::move(keys)).ToJSON(),
+            .Zones = R"([{"width": 0.5}, {"width": 0.2}])",
+            .Speed = 1,
+            .ScaleMoveCount = 2}));
+    };
+    const Bytes unusable[] = {
+        {1, 2, 3},
+        MessageHelpers::CompressData(R"({"curve": "[]", "zones": "[]"})"),
+        curve({{0, 0, 0, 0, 0, 0}}),
+        curve({{0.5f, 0, 0, 0, 0, 0}, {0.5f, 1, 0, 0, 0, 0}}),
+    };
+    for (const Bytes& settings : unusable) {
         Hear(EMessageType::Bless, {{"player_id", me}, {"data", settings}}, FlagRDY);
         Hear(EMessageType::Bless, {{"player_id", me}}, FlagRUN);
         EXPECT_FALSE(UIManager::IsPanelShow());
@@ -159,6 +197,128 @@ TEST_F(BattleFlow, OffersThatCannotBeUsedAreAnsweredWithoutThePlayer)
         EXPECT_FALSE(Hud().superSkillButton.Active());
         EXPECT_EQ(Room().heard.at(0).Data, answer);
     }
+}
+
+TEST_F(ScriptedDuel, AnOfferOfHeroesThatCannotBeReadEndsInTheErrorPopup)
+{
+    const Json offers[] = {
+        {{"tokens", "eight"}, {"pool_size", 2}},
+        {{"tokens", 4}, {"pool_size", 2}, {"data", "chev_01"}},
+    };
+    for (const Json& offer : offers) {
+        SCOPED_TRACE(offer.dump());
+        Hear(EMessageType::Prepare, offer, FlagRUN);
+        EXPECT_FALSE(UIManager::IsWaitingScreenShow());
+        EXPECT_TRUE(Play().Reads(ScriptLocalization::PUP_SERVER_INTERNAL_ERROR()));
+        ReturnToMenu();
+        EnterRoom();
+    }
+}
+
+TEST_F(ScriptedDuel, TheHeroSelectionWaitsForThePlayerButNotForASilentServer)
+{
+    Hear(EMessageType::Prepare, {{"tokens", 4}, {"pool_size", 2}, {"data", {{"chev_01", 2}, {"elf_01", 2}}}}, FlagRUN);
+    Play().Wait(SilenceLimit + 30);
+    EXPECT_FALSE(UIManager::IsPopupShow(EPopupType::NoInternetPopup));
+
+    PickTeam({"chev_01", "elf_01"});
+    Play().Wait(SilenceLimit - 10);
+    EXPECT_FALSE(UIManager::IsPopupShow(EPopupType::NoInternetPopup));
+    Play().Wait(15);
+    EXPECT_TRUE(Play().Reads(ScriptLocalization::PUP_SERVER_TIMEOUT()));
+    ReturnToMenu();
+}
+
+TEST_F(BattleFlow, ARoundAnnouncedAgainIsPlayedOnce)
+{
+    PlaceBothFighters();
+    Hear(EMessageType::Round, ToJson(RoundWonBy(me)));
+    Play().Wait(5);
+    Room().SayAgain();
+    Play().Wait(5);
+    EXPECT_EQ(CurrentBattle().MyWinsCount(), 1);
+    EXPECT_EQ(Hud().enemySide.fightersNumber.numberText.Text(), "1");
+}
+
+TEST_F(BattleFlow, ARoundThatNamesNoFighterOnTheTableChangesNothing)
+{
+    Hear(EMessageType::Round, ToJson(RoundWonBy(me)));
+    Play().Wait(5);
+    EXPECT_EQ(CurrentBattle().MyWinsCount(), 0);
+    EXPECT_FALSE(Hud().mySide.healthBar.Object().IsActiveSelf());
+    EXPECT_FALSE(Play().Reads("Unknown"));
+
+    PlaceBothFighters();
+    Hear(EMessageType::Round, ToJson(RoundWonBy(me)));
+    Play().Wait(5);
+    EXPECT_EQ(CurrentBattle().MyWinsCount(), 1);
+    EXPECT_EQ(Hud().enemySide.fightersNumber.numberText.Text(), "1");
+}
+
+TEST_F(BattleFlow, NothingThatComesAfterTheResultOpensBattleScreensOverTheDebriefing)
+{
+    PlaceBothFighters();
+    Hear(EMessageType::Round, ToJson(RoundWonBy(me)));
+    Hear(EMessageType::Result, {{"winner_id", me}});
+    WaitFor(EScreenType::DebriefingScreen);
+
+    const Bytes settings = MessageHelpers::CompressData(ToJsonText(
+        BlessingRawData{.Curve = R"([{"time":0,"value":0,"tangent_in":2,"tangent_out":2,"weight_in":0,"weight_out":0},
+                     {"time":1,"value":0,"tangent_in":-2,"tangent_out":-2,"weight_in":0,"weight_out":0}])",
+            .Zones = R"([{"width":0.5}])",
+            .Speed = 1,
+            .ScaleMoveCount = 2}));
+    Hear(EMessageType::Choose, {{"player_id", me}, {"team_id", "TeamB"}});
+    Announce("bo", "mage_01");
+    Hear(EMessageType::Bless, {{"player_id", me}, {"data", settings}}, FlagRDY);
+    Hear(EMessageType::Round, ToJson(RoundWonBy("bo")));
+    Hear(EMessageType::Result, {{"winner_id", "bo"}});
+    Play().Wait(5);
+    EXPECT_EQ(UIManager::TopScreenType(), EScreenType::DebriefingScreen);
+    EXPECT_FALSE(UIManager::IsPopupShow());
+    EXPECT_FALSE(UIManager::IsPanelShow());
+    EXPECT_TRUE(CurrentBattle().IsBattleWin());
+    EXPECT_EQ(CurrentBattle().MyWinsCount(), 1);
+}
+
+TEST_F(BattleFlow, AResultIsShownAsFarAsItCanBeRead)
+{
+    PlaceBothFighters();
+    Hear(EMessageType::Result,
+        {{"winner_id", me}, {"rank", {{"level", "ten"}}},
+            {"reward", {{"battle_reward", {{"resource", {{"coins", "many"}}}}}}}});
+    WaitFor(EScreenType::DebriefingScreen);
+    EXPECT_TRUE(CurrentBattle().IsBattleWin());
+    EXPECT_FALSE(CurrentBattle().CurrentRankInfo());
+    EXPECT_FALSE(CurrentBattle().CurrentRewardInfo().BattleReward);
+    ReturnToMenu();
+}
+
+TEST_F(BattleFlow, AResultWithoutAReadableWinnerEndsInTheErrorPopup)
+{
+    PlaceBothFighters();
+    Hear(EMessageType::Result, {{"winner_id", {{"id", me}}}});
+    Play().Wait(4);
+    EXPECT_NE(UIManager::TopScreenType(), EScreenType::DebriefingScreen);
+    EXPECT_TRUE(Play().Reads(ScriptLocalization::PUP_SERVER_INTERNAL_ERROR()));
+    ReturnToMenu();
+}
+
+TEST_F(BattleFlow, AServerThatFallsSilentEndsTheBattleWithTheTimeoutPopup)
+{
+    Hear(EMessageType::Choose, {{"player_id", me}, {"team_id", "TeamB"}});
+    Play().Wait(SilenceLimit + 30);
+    EXPECT_FALSE(UIManager::IsPopupShow(EPopupType::NoInternetPopup)) << "the player's own choice may take its time";
+
+    FightUntil("my choice", [this] { return !Room().heard.empty(); });
+    Play().Wait(SilenceLimit - 10);
+    EXPECT_FALSE(UIManager::IsPopupShow(EPopupType::NoInternetPopup));
+    Play().Wait(15);
+    EXPECT_TRUE(UIManager::IsPopupShow(EPopupType::NoInternetPopup));
+    EXPECT_TRUE(Play().Reads(ScriptLocalization::PUP_SERVER_TIMEOUT()));
+    EXPECT_EQ(GameManager::Instance()->CurrentGameMode(), EGameMode::Unknow);
+    Play().Screenshot("silent-server");
+    ReturnToMenu();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/protocol/MessageHelpers.h"
 #include "sandbox/rooms/RoomDirectory.h"
 
 namespace Skarn {
@@ -29,6 +30,18 @@ public:
         if (!payload.contains("state"))
             payload["state"] = WriteJson({{"players", players}});
         Broadcast(type, payload, flags);
+        m_lastSaid = MessageHelpers::CreateMessage(type, payload, flags | EServerFlags::Reliable);
+        m_lastSaid->Add(++m_saidCount);
+    }
+
+    /// Announces the last message again under its id, and pushes it at once, as a confused server might, after its
+    /// delivery is complete. Ids count per connection, so this is for a room that one connection has joined.
+    void SayAgain()
+    {
+        for (RoomPlayer* player : JoinedPlayers()) {
+            player->SendRaw(MessageHelpers::CreateRawMessage(EMessageType::DataNotif, m_saidCount));
+            player->SendRaw(m_lastSaid.value());
+        }
     }
 
     /// The entry of `players` for a participant, with a fighter if one is named.
@@ -51,6 +64,9 @@ public:
 
 private:
     void OnMessage(RoomPlayer&, const IncomingMessageData& message) override { heard.push_back(message); }
+
+    std::optional<BackendMessage> m_lastSaid;
+    std::uint64_t m_saidCount = 0;
 };
 
 } // namespace Skarn

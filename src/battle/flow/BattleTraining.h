@@ -13,6 +13,8 @@ protected:
     void OnFighterRequested(const Participant& participant) override;
     void OnCharacterAdded(const Target& entry) override;
     void ExitMode() override;
+    /// The player places the fighters of both sides.
+    bool IsPlayersChoice() const override { return IsChoiceOpen(); }
 };
 
 /// Training on printed cards.

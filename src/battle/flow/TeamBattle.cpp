@@ -73,9 +73,20 @@ void TeamBattle::OnPrepareMessage(const IncomingMessageData& message)
     if (message.Has(FlagRDY)) {
         m_battleManager->SendMessage(EMessageType::Prepare, {{JSONFields::VERSION, -1}}, FlagACK);
     } else if (message.Has(FlagRUN)) {
-        SetPoolParameters(FromJson<PoolParams>(message.Data));
-        if (message.Data.contains(JSONFields::DATA))
-            ServerManager::Instance()->LocalCache()->SetCache("PricePoolData", FromJson<PricePoolData>(message.Data));
+        PoolParams pool;
+        std::optional<PricePoolData> prices;
+        try {
+            pool = FromJson<PoolParams>(message.Data);
+            if (message.Data.contains(JSONFields::DATA))
+                prices = FromJson<PricePoolData>(message.Data);
+        } catch (const CodecError& failure) {
+            // Without the offer there is no team to choose, and nothing to wait for.
+            m_battleManager->GiveUp(Format("the heroes' offer cannot be read: {0}", failure.what()));
+            return;
+        }
+        SetPoolParameters(pool);
+        if (prices)
+            ServerManager::Instance()->LocalCache()->SetCache("PricePoolData", *prices);
         ActionHelpers::SafeInvoke(OnPrepare);
     } else if (message.Has(FlagFIN)) {
         m_enemyFightersNumber = DictionaryHelpers::GetIntValue(message.Data, JSONFields::POOL_SIZE, 1);

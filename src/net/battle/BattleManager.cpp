@@ -93,6 +93,7 @@ void BattleManager::Start()
 void BattleManager::Update()
 {
     m_secondsSinceServerTime += Time::DeltaTime();
+    m_secondsSinceHeard += Time::DeltaTime();
 }
 
 void BattleManager::OnDestroy()
@@ -117,6 +118,12 @@ void BattleManager::TerminateAsLost(const BackendError* cause)
     m_isLost = true;
     m_isRoomGone = !m_hasJoined && cause && cause->Code == UnknownRoom;
     Terminate({});
+}
+
+void BattleManager::GiveUp(const std::string& why)
+{
+    Log::Error("Leaving the battle: " + why);
+    TerminateAsLost();
 }
 
 void BattleManager::OnBackendError(const BackendError& error)
@@ -193,6 +200,7 @@ void BattleManager::OnMatchJoined(std::shared_ptr<IRoomConnection> connection)
         TerminateAsLost();
     });
     SetServerTime(DateTimeHelpers::UtcNow());
+    m_secondsSinceHeard = 0;
     Log::Info(Format("Joined to battle: {0}. Connected: {1}", m_connection->RoomId(), m_connection->Connected()));
 }
 

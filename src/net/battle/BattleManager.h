@@ -45,7 +45,11 @@ public:
     bool IsRoomGone() const { return m_isRoomGone; }
 
     void Terminate(const std::string& reason) override;
+    /// Ends the session as lost, for a room that has said what leaves the battle nowhere to go.
+    void GiveUp(const std::string& why);
     void OnBackendError(const BackendError& error);
+    /// The frame time since the room last said anything but a ping; since the join, before that.
+    double SecondsSinceHeard() const { return m_secondsSinceHeard; }
 
     // Participants. The lookups give null for nobody.
 
@@ -119,7 +123,11 @@ private:
     void Dispatch(const IncomingMessageData& message);
     void OnChoose(const Json& payload);
     void OnRound(const Json& payload);
+    /// Whether a participant that the round names has a fighter.
+    bool NamesFighterOnTable(const BattleRound& round) const;
     void OnResult(const Json& payload);
+    /// Leaves out the parts that cannot be read; none when the winner cannot be.
+    static std::optional<BattleResultStruct> ReadResult(const Json& payload);
     void OnLeft(const Json& payload);
     void SendPongPacket(std::uint64_t pingId);
 
@@ -147,6 +155,7 @@ private:
 
     QDateTime m_serverTime;
     double m_secondsSinceServerTime = 0;
+    double m_secondsSinceHeard = 0;
 };
 
 } // namespace Skarn

@@ -10,6 +10,8 @@
 #include "net/protocol/JSONFields.h"
 #include "net/protocol/MessageHelpers.h"
 
+#include <set>
+
 namespace Skarn {
 
 using namespace DictionaryHelpers;
@@ -100,6 +102,7 @@ void BattleManager::BattleConnection_OnMessage(const BackendMessage& raw)
             return;
         }
 
+        m_secondsSinceHeard = 0;
         Log::Info(Format("Received match message: {0}[{1}]. {2}", message.Code,
             message.Flags & EServerFlags::AnyProtoFlag, message.RawData));
         if (message.Data.contains("refresh"))
@@ -152,24 +155,69 @@ void BattleManager::OnChoose(const Json& payload)
     }));
 }
 
+bool BattleManager::NamesFighterOnTable(const BattleRound& round) const
+{
+    std::set<std::string> named{round.WinnerId, round.LoserId};
+    for (const BattleAction& action : round.Actions)
+        named.insert(action.OwnerId);
+    return std::ranges::any_of(m_participants,
+        [&](const auto& participant) { return participant->HasFighter() && named.contains(participant->Id()); });
+}
+
 void BattleManager::OnRound(const Json& payload)
 {
-    if (!payload.is_null())
-        ThreadDispatcher::Invoke(Guard([this, round = FromJson<BattleRound>(payload)] { onNewRound.Raise(round); }));
+    if (payload.is_null())
+        return;
+    BattleRound round = FromJson<BattleRound>(payload);
+    if (!NamesFighterOnTable(round)) {
+        Log::Warning(
+            Format("Round refused: neither {0} nor {1} has a fighter on the table", round.WinnerId, round.LoserId));
+        return;
+    }
+    ThreadDispatcher::Invoke(Guard([this, round = std::move(round)] { onNewRound.Raise(round); }));
+}
+
+std::optional<BattleResultStruct> BattleManager::ReadResult(const Json& payload)
+{
+    // Without a winner the battle counts as lost; a winner that is not a text says nothing that could be shown.
+    const Json* winner = FindMember(payload, WINNER_ID);
+    if (winner && !winner->is_null() && !winner->is_string())
+        return std::nullopt;
+
+    // A part that cannot be read is left out, and the rest is shown.
+    Json readable = Json::object();
+    if (winner && winner->is_string())
+        readable[WINNER_ID] = *winner;
+    for (const char* part : {"rank", "reward"}) {
+        const Json* value = FindMember(payload, part);
+        if (!value)
+            continue;
+        try {
+            FromJson<BattleResultStruct>(Json{{part, *value}});
+            readable[part] = *value;
+        } catch (const CodecError& failure) {
+            Log::Error(Format("Result: {0}", failure.what()));
+        }
+    }
+    return FromJson<BattleResultStruct>(readable);
 }
 
 void BattleManager::OnResult(const Json& payload)
 {
+    std::optional<BattleResultStruct> read = ReadResult(payload);
+    if (!read) {
+        GiveUp("the result names no winner that can be read");
+        return;
+    }
     // The rank is earned even when the session ends within the frame.
-    ThreadDispatcher::Invoke(
-        [self = Weak(this), mode = m_battleInfo.Mode, result = FromJson<BattleResultStruct>(payload)] {
-            Log::Info(Format("Battle finished. Winner: {0}", result.WinnerId));
-            const ServerManager* server = ServerManager::Instance();
-            if (server && server->UserProfile())
-                server->UserProfile()->Update(mode, result);
-            if (self)
-                self->onEndBattle.Raise(result);
-        });
+    ThreadDispatcher::Invoke([self = Weak(this), mode = m_battleInfo.Mode, result = std::move(*read)] {
+        Log::Info(Format("Battle finished. Winner: {0}", result.WinnerId));
+        const ServerManager* server = ServerManager::Instance();
+        if (server && server->UserProfile())
+            server->UserProfile()->Update(mode, result);
+        if (self)
+            self->onEndBattle.Raise(result);
+    });
 }
 
 void BattleManager::OnLeft(const Json& payload)

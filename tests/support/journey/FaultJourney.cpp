@@ -6,8 +6,8 @@ namespace Skarn {
 
 void FaultJourney::ReturnToMenu()
 {
-    constexpr std::array WaysOut{"OneButtonPopup/button", "TwoButtonsPopup/firstButton", "continueButton",
-        "openAllButton", "closeBtn", "closeButton", "exitButton"};
+    constexpr std::array WaysOut{"OneButtonPopup/button", "NoInternetPopup/button", "TwoButtonsPopup/firstButton",
+        "continueButton", "openAllButton", "closeBtn", "closeButton", "exitButton"};
     constexpr int MostTries = 120;
 
     for (int tries = 0; tries < MostTries; ++tries) {
