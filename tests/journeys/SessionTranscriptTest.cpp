@@ -116,6 +116,29 @@ std::vector<WireEntry> ReadTranscript(const std::string& path)
     return entries;
 }
 
+/// The page with its message blocks replaced, in order, by `blocks`, and the prose kept where it was. Blocks beyond the
+/// page's go at its end.
+std::string Rewritten(const std::string& page, const std::vector<std::string>& blocks)
+{
+    std::istringstream lines(page);
+    std::string text;
+    auto next = blocks.begin();
+    for (std::string line, header; std::getline(lines, line);) {
+        if (line != "```jsonc" || !std::getline(lines, header)) {
+            text += line + "\n";
+        } else if (!header.starts_with("// ")) {
+            text += line + "\n" + header + "\n";
+        } else {
+            for (std::string part; std::getline(lines, part) && part != "```";) { }
+            if (next != blocks.end())
+                text += *next++;
+        }
+    }
+    for (; next != blocks.end(); ++next)
+        text += (text.empty() ? "" : "\n") + *next;
+    return text;
+}
+
 /// Plays the server's side of a transcript, and holds the client's side against what the client sends.
 class Replay {
 public:
@@ -306,8 +329,8 @@ private:
 /// A first login, a refresh, a level-up and a won dungeon battle, on the wire. Its transcript is the protocol's
 /// worked example: the client must still say what the transcript says when the server's side is played back to it.
 ///
-/// SKARN_RECORD_SESSION=<file> plays the same session against the sandbox's own rooms and writes the messages to the
-/// file, for a new transcript.
+/// SKARN_RECORD_SESSION=<file> plays the same session against the sandbox's own rooms and writes its messages into the
+/// file: in place of the message blocks of a page that is there, so that its prose stays, or as a new page.
 class SessionTranscript : public BattleJourney {
 protected:
     void SetUp() override
@@ -401,15 +424,17 @@ protected:
         }
         if (HasFailure())
             return;
-        std::ofstream file(m_recordTo);
+        std::vector<std::string> blocks;
         for (const WireEntry& entry : m_recorded) {
-            std::string block = Block(entry);
+            std::string& block = blocks.emplace_back(Block(entry));
             for (const auto& [value, placeholder] : m_names) {
                 for (std::size_t at; (at = block.find(value)) != std::string::npos;)
                     block.replace(at, value.size(), placeholder);
             }
-            file << block << "\n";
         }
+        std::ostringstream page;
+        page << std::ifstream(m_recordTo).rdbuf();
+        std::ofstream(m_recordTo) << Rewritten(page.str(), blocks);
     }
 
 private:
