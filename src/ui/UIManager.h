@@ -178,6 +178,8 @@ public:
     ScreensSettings screensSettings;
     /// Asked every frame; without it the network counts as there.
     std::function<bool()> IsReachable;
+    /// Called when the lost network has sent the player from another screen to the main menu.
+    std::function<void()> OnFellBackToMainMenu;
     bool IsShowHoldersBanners = true;
     bool IsShowHolders = true;
 

@@ -32,8 +32,11 @@ void UIManager::FallBackToMainMenu()
     // The loading screen waits for the network by itself; there is no menu to go to before it is done.
     if (!TopScreen() || TopScreenType() == EScreenType::LoadingScreen)
         return;
+    const bool isLeaving = TopScreenType() != EScreenType::MainMenuScreen;
     ShowScreen(EScreenType::MainMenuScreen);
     HideWaitingScreen();
+    if (isLeaving && OnFellBackToMainMenu)
+        OnFellBackToMainMenu();
 }
 
 void UIManager::HideDailyBonusPopups()

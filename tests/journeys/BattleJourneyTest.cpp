@@ -13,6 +13,7 @@
 #include "platform/storage/Files.h"
 #include "sandbox/rooms/RoomDirectory.h"
 #include "screens/hud/BattleHUD.h"
+#include "tests/support/FakeNetwork.h"
 
 #include <gmock/gmock.h>
 
@@ -173,6 +174,31 @@ TEST_F(Battles, AServerThatDiesEndsInAPopupAndTheMenu)
     StartLevel();
     sandbox.SetOffline(true);
     ExpectApologyAndMenu();
+}
+
+TEST_F(Battles, ABattleThatTheLostNetworkSendsThePlayerAwayFromEndsThenAndSaysNothingLater)
+{
+    // The phone loses its network while the server still holds the room's connection open.
+    FakeNetwork& network = FakeNetwork::Install();
+    StartLevel();
+    network.isConnected = false;
+    WaitFor(EScreenType::MainMenuScreen);
+    EXPECT_EQ(GameManager::Instance()->CurrentGameMode(), EGameMode::Unknow);
+    EXPECT_EQ(BattleController::CurrentBattle(), nullptr);
+
+    Play().Wait(40);
+    EXPECT_FALSE(UIManager::IsPopupShow(EPopupType::NoInternetPopup));
+    EXPECT_FALSE(Play().Reads(ScriptLocalization::PUP_SERVER_TIMEOUT()));
+    network.isConnected = true;
+    Require("the login", ServerManager::IsReady);
+    Play().Wait(5);
+    ExpectNothingLeftBehind();
+    EXPECT_FALSE(UIManager::IsPopupShow());
+    EXPECT_THAT(sandbox.Rooms().OfType(RoomTypes::SOLO), IsEmpty());
+
+    StartLevel();
+    PickTeam();
+    FightUntilRound();
 }
 
 TEST_F(Battles, ALevelThatCannotStartEndsInAPopupAndTheMenu)

@@ -23,6 +23,8 @@ void Application::CreateInterface()
 
     UIManager& ui = SingletonHelpers::CreateSingletonObject<UIManager>();
     ui.IsReachable = [this] { return m_seams.isReachable(); };
+    // The player has left the battle for good, so it ends now, and has nothing more to say later.
+    ui.OnFellBackToMainMenu = [this] { m_seams.endBattle(); };
     RegisterSharedViews(ui);
     RegisterHudViews(ui);
     RegisterLibraryViews(ui);
