@@ -40,20 +40,28 @@ void ServerManager::GetUserInfoAsync(std::function<void(const UserProfileObject&
         callback(UserProfileObject());
         return;
     }
-    if (const auto cached = FindCachedProfile(m_client->ConnectUserId())) {
-        callback(*cached);
-        return;
-    }
 
-    const auto onInitialized = [this, callback = std::move(callback)](const DatabaseObject& dbo) {
+    const auto onInitialized = [this, callback](const DatabaseObject& dbo) {
         const UserProfileObject profile(dbo);
         RefreshUserData();
         m_localhost->SetCache(m_client->ConnectUserId(), profile);
         callback(profile);
     };
+    // The cache holds the coins, which the player object lacks. The object holds the rank as the server booked it,
+    // also for a battle whose result this phone never heard, and the refresh brings the rest.
+    const std::shared_ptr cached = FindCachedProfile(m_client->ConnectUserId());
+    const auto onLoaded = [this, cached, onInitialized, callback](const DatabaseObject& dbo) {
+        if (!cached || !dbo.Contains(DBFields::USER_ID)) {
+            InitializePlayerObject(dbo, onInitialized);
+            return;
+        }
+        cached->TakeRank(dbo);
+        RefreshUserData();
+        m_localhost->SetCache(m_client->ConnectUserId(), *cached);
+        callback(*cached);
+    };
     m_client->Database().LoadMyPlayerObject(
-        Guard([this, onInitialized](const DatabaseObject& dbo) { InitializePlayerObject(dbo, onInitialized); }),
-        Guard([this](const BackendError& error) { OnLoginFailed(error); }));
+        Guard(onLoaded), Guard([this](const BackendError& error) { OnLoginFailed(error); }));
 }
 
 void ServerManager::InitializePlayerObject(DatabaseObject dbo, std::function<void(const DatabaseObject&)> onDone)

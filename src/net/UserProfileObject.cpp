@@ -87,6 +87,16 @@ void UserProfileObject::FromDBO(const DatabaseObject& dbo)
     }
 }
 
+void UserProfileObject::TakeRank(const DatabaseObject& dbo)
+{
+    try {
+        ApplyPlayerSettings();
+        m_rank.SetObject(dbo);
+    } catch (const CodecError& failure) {
+        Log::Error(Format("[UserProfileObject::TakeRank] {0}", failure.what()));
+    }
+}
+
 UserProfileObject& UserProfileObject::Update(std::string id, std::string name)
 {
     m_id = std::move(id);

@@ -47,6 +47,9 @@ public:
     void Update(const UserProfileObject& other);
     /// Reads the profile again, from the cache or else the player database. A failure is logged and calls nothing.
     void Update(Handler callback = {});
+    /// Takes the rank of a player database object, which is the server's. A malformed one is logged and changes
+    /// nothing.
+    void TakeRank(const DatabaseObject& dbo);
     /// Takes the rank that a battle ended with, and saves.
     void Update(EBattleMode mode, const BattleResultStruct& battleResult);
     void SaveCache();

@@ -3,6 +3,7 @@
 #include "data/player/LocalPlayerProfile.h"
 #include "engine/Translator.h"
 #include "net/ServerManager.h"
+#include "screens/meta/menu/MainMenuScreen.h"
 #include "tests/support/journey/CameraJourney.h"
 #include "ui/UIManager.h"
 
@@ -222,6 +223,44 @@ TEST_F(DuelJourney, ARivalWhoVanishesInMidBattleLoses)
     Play().Wait(3).Screenshot("duel-rival-gone").Tap("duelRepeatButton");
     ExpectMessage("PUP_OPPONENT_GONE");
     WaitFor(EScreenType::MainMenuScreen);
+}
+
+TEST_F(DuelJourney, APhoneThatDropsOutOfADuelShowsWhatTheServerBookedAtItsNextLogin)
+{
+    Meet();
+    ChallengeRival();
+    RivalDoes("tap TimerPopup/leftButton");
+    RivalDoes("team");
+    PickTeam();
+    Order("fight");
+    // A won round earns experience and coins even in a lost duel, so the rank bar has something to show.
+    FightUntil("a won round", [] { return CurrentBattle().MyWinsCount() > 0; });
+    const std::string me = ServerManager::UserId();
+    const int coinsBefore = sandbox.Accounts().Get(me).Coins;
+
+    Quit(); // As when the phone's process is killed in mid-battle.
+    LaunchToMenu();
+    EXPECT_EQ(Outcome(), "won");
+
+    const Account account = sandbox.Accounts().Get(me);
+    PlayerRankObject booked;
+    booked.SetSettings(ServerManager::Instance()->PlayerSetting());
+    booked.SetObject(account.Progress);
+    ASSERT_EQ(booked.DuelRank().Loss, 1);
+    ASSERT_GT(account.Coins, coinsBefore);
+
+    const UserProfileObject& profile = *ServerManager::Instance()->UserProfile();
+    EXPECT_EQ(profile.Loss(), 1);
+    EXPECT_EQ(profile.TotalXP(), booked.TotalXP());
+    EXPECT_EQ(profile.Level(), booked.Level());
+    const PlayerRankUI& rankBar =
+        dynamic_cast<MainMenuScreen&>(*UIManager::GetScreen(EScreenType::MainMenuScreen)).rankUI;
+    EXPECT_EQ(rankBar.rankIcon.rankText.Text(), std::to_string(booked.Level()));
+    EXPECT_EQ(rankBar.statsText.Text(),
+        fmt::format("{}/{}", booked.TotalXP() - booked.PrevXP(), booked.NextXP() - booked.PrevXP()));
+    Require("the coins that the server holds",
+        [&] { return profile.Consumables().PlayerCoins().Coins() == account.Coins; });
+    EXPECT_TRUE(Play().Screenshot("duel-dropped-next-login").Reads(std::to_string(account.Coins)));
 }
 
 TEST_F(DuelJourney, APrintedCardFightsAHeroOnTheRivalsStand)

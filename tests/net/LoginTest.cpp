@@ -43,7 +43,6 @@ TEST_F(Login, ANewPlayerGetsAnAccountLevelsAHeroAndHasItAllAfterBothSidesRestart
 
     RestartSandbox();
     LogIn();
-    EXPECT_FALSE(ServiceManager::IsReady()) << "a second start takes everything from the cache";
     expectEverything();
 
     engine.DestroyAll();
@@ -53,6 +52,34 @@ TEST_F(Login, ANewPlayerGetsAnAccountLevelsAHeroAndHasItAllAfterBothSidesRestart
     expectEverything();
     EXPECT_EQ(registrations, 1);
     EXPECT_EQ(CountLogged(sandbox->Context().Settings.SharedKey), 0);
+}
+
+TEST_F(Login, ALaterStartShowsTheRankAndCoinsThatTheServerBookedUnheard)
+{
+    const auto book = [&](const std::function<void(Account&)>& change) {
+        sandbox->Accounts().Edit(ServerManager::UserId(), change);
+        LogIn();
+    };
+    LogIn();
+    book([](Account& account) {
+        account.Coins = 1234;
+        PlayerRankObject rank;
+        rank.SetObject(account.Progress);
+        rank.DuelRank().Lose();
+        rank.DuelRank().AddXP(650);
+        rank.Save();
+    });
+    EXPECT_EQ(Profile().Loss(), 1);
+    EXPECT_EQ(Profile().TotalXP(), 650);
+    EXPECT_EQ(Profile().Level(), 2);
+    EXPECT_TRUE(PlayUntil([] { return Coins() == 1234; }, 5));
+    EXPECT_EQ(Server().FindCachedProfile(ServerManager::UserId())->TotalXP(), 650);
+
+    // A rank that does not read as one changes nothing.
+    book([](Account& account) { account.Progress.GetOrCreateObject("rank").Set("duel_rank", {{"xp", "lots"}}); });
+    EXPECT_TRUE(ServerManager::IsReady());
+    EXPECT_EQ(Profile().TotalXP(), 650);
+    EXPECT_EQ(Profile().Loss(), 1);
 }
 
 TEST_F(Login, TheCloudLookupKeepsTheFirstDeviceOfTheLoggedInPlayerOnly)
