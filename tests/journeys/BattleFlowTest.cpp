@@ -209,7 +209,7 @@ TEST_F(ScriptedDuel, AnOfferOfHeroesThatCannotBeReadEndsInTheErrorPopup)
         SCOPED_TRACE(offer.dump());
         Hear(EMessageType::Prepare, offer, FlagRUN);
         EXPECT_FALSE(UIManager::IsWaitingScreenShow());
-        EXPECT_TRUE(Play().Reads(ScriptLocalization::PUP_SERVER_INTERNAL_ERROR()));
+        EXPECT_TRUE(Play().Screenshot("unreadable-offer").Reads(ScriptLocalization::PUP_SERVER_INTERNAL_ERROR()));
         ReturnToMenu();
         EnterRoom();
     }
@@ -273,7 +273,7 @@ TEST_F(BattleFlow, NothingThatComesAfterTheResultOpensBattleScreensOverTheDebrie
     Hear(EMessageType::Bless, {{"player_id", me}, {"data", settings}}, FlagRDY);
     Hear(EMessageType::Round, ToJson(RoundWonBy("bo")));
     Hear(EMessageType::Result, {{"winner_id", "bo"}});
-    Play().Wait(5);
+    Play().Wait(5).Screenshot("messages-after-the-result");
     EXPECT_EQ(UIManager::TopScreenType(), EScreenType::DebriefingScreen);
     EXPECT_FALSE(UIManager::IsPopupShow());
     EXPECT_FALSE(UIManager::IsPanelShow());
@@ -288,6 +288,7 @@ TEST_F(BattleFlow, AResultIsShownAsFarAsItCanBeRead)
         {{"winner_id", me}, {"rank", {{"level", "ten"}}},
             {"reward", {{"battle_reward", {{"resource", {{"coins", "many"}}}}}}}});
     WaitFor(EScreenType::DebriefingScreen);
+    Play().Wait(1).Screenshot("partly-readable-result");
     EXPECT_TRUE(CurrentBattle().IsBattleWin());
     EXPECT_FALSE(CurrentBattle().CurrentRankInfo());
     EXPECT_FALSE(CurrentBattle().CurrentRewardInfo().BattleReward);
@@ -300,7 +301,7 @@ TEST_F(BattleFlow, AResultWithoutAReadableWinnerEndsInTheErrorPopup)
     Hear(EMessageType::Result, {{"winner_id", {{"id", me}}}});
     Play().Wait(4);
     EXPECT_NE(UIManager::TopScreenType(), EScreenType::DebriefingScreen);
-    EXPECT_TRUE(Play().Reads(ScriptLocalization::PUP_SERVER_INTERNAL_ERROR()));
+    EXPECT_TRUE(Play().Screenshot("unreadable-winner").Reads(ScriptLocalization::PUP_SERVER_INTERNAL_ERROR()));
     ReturnToMenu();
 }
 
