@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -224,6 +225,19 @@ Format ReadFormat(const cv::Mat& modules)
     return best;
 }
 
+/// The base-10 logarithm of the share of all words of `length` symbols, out of `symbols`, that lie within `radius`
+/// symbols of a codeword of a code with `check` check symbols.
+double Log10ShareNear(int length, int radius, int check, int symbols)
+{
+    double near = 0;
+    double term = 1;
+    for (int i = 0; i <= radius; ++i) {
+        near += term;
+        term *= static_cast<double>(length - i) / (i + 1) * (symbols - 1);
+    }
+    return std::log10(near) - check * std::log10(symbols);
+}
+
 } // namespace
 
 std::optional<QrErrors> CountQrErrors(const cv::Mat& modules)
@@ -278,12 +292,14 @@ std::optional<QrErrors> CountQrErrors(const cv::Mat& modules)
             block.push_back(*next++);
     }
 
-    QrErrors errors{format.distance, 0};
+    // Of the 2^15 formats, 32 are valid.
+    QrErrors errors{format.distance, check / 2, Log10ShareNear(15, format.distance, 10, 2)};
     for (const auto& block : blocks) {
         const std::optional<int> wrong = WrongCodewords(block, check);
         if (!wrong)
             return std::nullopt;
-        errors.worstBlockShare = std::max(errors.worstBlockShare, *wrong / (check / 2.0));
+        errors.leastSpare = std::min(errors.leastSpare, check / 2 - *wrong);
+        errors.log10Chance += Log10ShareNear(std::ssize(block), *wrong, check, 256);
     }
     return errors;
 }

@@ -6,13 +6,15 @@
 
 namespace Skarn {
 
-/// How much of a code its error correction has to mend: the codes that one codeword's worth of damage can turn into
-/// another are told apart only by how little mending they need.
+/// How much of a code its error correction has to mend. A reading that needs the whole of a block's correction may be
+/// a misreading that it mended into another text; the less it needs, the less likely that is.
 struct QrErrors {
     /// Bits by which the better of the two copies of the format differs from the nearest valid format.
     int formatBits = 0;
-    /// The wrong codewords of the worst block, as a share of what that block can correct.
-    double worstBlockShare = 0;
+    /// How many more wrong codewords the block with the fewest to spare could have corrected.
+    int leastSpare = 0;
+    /// The base-10 logarithm of the chance that random modules would have passed for a code with as little mending.
+    double log10Chance = 0;
 };
 
 /// Reads an upright square of modules, one pixel each and dark where zero, as a code's error correction reads it.

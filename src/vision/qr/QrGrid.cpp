@@ -19,8 +19,8 @@ constexpr std::size_t MostGrids = 3;
 constexpr double LeastFit = 0.45;
 /// Of the 15 bits of the format, whose valid forms differ in 7 or more.
 constexpr int MostFormatBits = 2;
-/// Of the wrong codewords that a block can correct.
-constexpr double MostMendedShare = 0.5;
+/// A phone that scans for an evening tries a million readings; one such evening in a million may see a misreading.
+constexpr double Log10MostChance = -12;
 
 float Brightness(const cv::Mat& grey, cv::Point2d point)
 {
@@ -257,12 +257,14 @@ cv::Mat Drawing(const cv::Mat& modules)
 }
 
 /// Whether the code's own error correction vouches for the modules. A reader corrects up to half the check codewords
-/// of a block and then trusts what it finds; a grid laid over texture, glare or the wrong modules comes near that
-/// bound, where a few wrong modules more turn one text into another. So only modules that need much less pass.
+/// of a block and trusts what it finds; a grid laid over texture, glare or the wrong modules comes near that bound,
+/// where a few wrong modules more turn one text into another. So every block must have correction to spare, and the
+/// mending must be so slight that noise would hardly ever pass as well, which for a short block is far below its bound.
 bool IsConfirmed(const cv::Mat& modules)
 {
     const std::optional<QrErrors> errors = CountQrErrors(modules);
-    return errors && errors->formatBits <= MostFormatBits && errors->worstBlockShare <= MostMendedShare;
+    return errors && errors->formatBits <= MostFormatBits && errors->leastSpare > 0
+        && errors->log10Chance <= Log10MostChance;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
+#include <cmath>
 #include <set>
 
 namespace Skarn {
@@ -45,10 +46,15 @@ TEST(QrErrors, FindsNothingWrongInAnyVersionAtAnyLevel)
             } catch (const std::invalid_argument&) {
                 break;
             }
-            const std::optional<QrErrors> errors = CountQrErrors(modules);
-            ASSERT_TRUE(errors) << level << " " << length;
-            EXPECT_EQ(errors->formatBits, 0) << level << " " << length;
-            EXPECT_EQ(errors->worstBlockShare, 0) << level << " " << length;
+            // One wrong module in the first codeword takes one from what its block has to spare, and from no other.
+            cv::Mat scratched = modules.clone();
+            Flip(scratched, modules.rows - 1, modules.cols - 1);
+            const std::optional<QrErrors> fresh = CountQrErrors(modules);
+            const std::optional<QrErrors> worse = CountQrErrors(scratched);
+            ASSERT_TRUE(fresh && worse) << level << " " << length;
+            EXPECT_EQ(fresh->formatBits, 0) << level << " " << length;
+            EXPECT_EQ(worse->leastSpare, fresh->leastSpare - 1) << level << " " << length;
+            EXPECT_GT(worse->log10Chance, fresh->log10Chance) << level << " " << length;
             seen.emplace(level, (modules.rows - 17) / 4);
         }
     }
@@ -61,21 +67,29 @@ TEST(QrErrors, CountsWrongCodewordsUpToWhatTheBlockCorrects)
     // rightmost columns from the bottom up, 4 rows each, then the next two downwards, and so on.
     const cv::Mat fresh = Code("hello", 5);
     ASSERT_EQ(fresh.rows, 21);
-    const std::vector<std::tuple<const char*, std::vector<cv::Point>, std::optional<double>>> cases{
+    const std::vector<std::tuple<const char*, std::vector<cv::Point>, std::optional<int>>> cases{
+        {"none", {}, 6},
         {"every bit of one codeword", {{20, 20}, {19, 20}, {20, 19}, {19, 19}, {20, 18}, {19, 18}, {20, 17}, {19, 17}},
-            1},
+            5},
         {"three codewords", {{20, 20}, {20, 16}, {20, 12}}, 3},
-        {"six codewords", {{20, 20}, {20, 16}, {20, 12}, {18, 9}, {18, 13}, {18, 17}}, 6},
+        {"six codewords", {{20, 20}, {20, 16}, {20, 12}, {18, 9}, {18, 13}, {18, 17}}, 0},
         {"seven codewords", {{20, 20}, {20, 16}, {20, 12}, {18, 9}, {18, 13}, {18, 17}, {16, 20}}, std::nullopt},
     };
-    for (const auto& [name, flips, wrong] : cases) {
+    double chance = -100;
+    for (const auto& [name, flips, spare] : cases) {
         cv::Mat modules = fresh.clone();
         for (const cv::Point flip : flips)
             Flip(modules, flip.y, flip.x);
         const std::optional<QrErrors> errors = CountQrErrors(modules);
-        ASSERT_EQ(errors.has_value(), wrong.has_value()) << name;
-        if (wrong)
-            EXPECT_DOUBLE_EQ(errors->worstBlockShare, *wrong / 6.5) << name;
+        ASSERT_EQ(errors.has_value(), spare.has_value()) << name;
+        if (!spare)
+            continue;
+        EXPECT_EQ(errors->leastSpare, *spare) << name;
+        // Noise passes for a code 32 times in 2^15 by its format and once in 256^13 by its block, unmended.
+        EXPECT_GT(errors->log10Chance, chance) << name;
+        chance = errors->log10Chance;
+        if (flips.empty())
+            EXPECT_NEAR(chance, std::log10(32.0 / 32768) - 13 * std::log10(256.0), 1e-9);
     }
 }
 
@@ -155,15 +169,23 @@ TEST(QrGrid, ReadsATextOnlyWhereItsErrorCorrectionHasMarginToSpare)
         if (ReadDrawing(Print(misleading, false)) == other)
             break;
     }
-    ASSERT_GT(CountQrErrors(misleading)->worstBlockShare, 0.5);
+    ASSERT_EQ(CountQrErrors(misleading)->leastSpare, 0);
 
     cv::Mat scratched = near.clone();
     Flip(scratched, 20, 20);
+    // One codeword short of the bound of a block of 7 check codewords, with two bits of both copies of the format
+    // wrong: noise passes as easily once in 10^10 readings.
+    cv::Mat worn = scratched.clone();
+    Flip(worn, 16, 20);
+    for (const cv::Point format : {cv::Point(0, 8), cv::Point(1, 8), cv::Point(8, 20), cv::Point(8, 19)})
+        Flip(worn, format.y, format.x);
+    ASSERT_EQ(CountQrErrors(worn)->leastSpare, 1);
 
     const std::vector<std::tuple<const char*, cv::Mat, std::optional<std::string>>> cases{
         {"clean", own, text},
         {"one codeword wrong", scratched, other},
         {"at the bound of correction", misleading, std::nullopt},
+        {"short, worn and with its format damaged", worn, std::nullopt},
     };
     for (const auto& [name, modules, expected] : cases)
         EXPECT_EQ(ReadByGridFit(Print(modules)), expected) << name;
