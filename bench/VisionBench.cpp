@@ -3,6 +3,7 @@
 // Times are CPU times, so a busy machine does not change them. The clips run at 30 frames a second on a simulated
 // clock: while the tracker computes, the frames that go by are lost to it.
 
+#include "bench/staging/SpoiledCode.h"
 #include "bench/staging/StagedShot.h"
 #include "vision/GreyImage.h"
 #include "vision/ImageTracker.h"
@@ -331,6 +332,22 @@ void MeasureQr()
             wrong += result && result != text;
         }
         Report(fmt::format("qr_read_share_{}", condition.name), read / double{ClipsOfCondition});
+    }
+    // Codes whose modules show a photograph, as artists make them, and the blocks of a cheap camera's JPEG.
+    const std::vector<std::pair<const char*, CodeSpoiling>> spoilings{
+        {"textured", {.centre = 0.2, .pull = 0.25}},
+        {"photo_inside", {.pull = 0.35}},
+        {"jpeg", {.centre = 0.3, .pull = 0.35, .jpeg = 3}},
+    };
+    for (const auto& [name, spoiling] : spoilings) {
+        int read = 0;
+        for (unsigned seed = 0; seed < ClipsOfCondition; ++seed) {
+            const std::string text = fmt::format("hero_{:02}-{:016x}", seed, std::mt19937_64(seed)());
+            const std::optional<std::string> result = DecodeQr(SpoiledCodeShot(text, spoiling, seed));
+            read += result == text;
+            wrong += result && result != text;
+        }
+        Report(fmt::format("qr_read_share_{}", name), read / double{ClipsOfCondition});
     }
     Report("qr_wrong_texts", wrong);
 
