@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "net/cache/LocalServer.h"
+#include "platform/Memory.h"
 #include "ui/window/GameWindow.h"
 
 namespace Skarn {
@@ -11,6 +12,7 @@ Application::Application(ApplicationOptions options)
     , m_platform(m_options.platform)
     , m_settings(ApplicationSettings::Load(m_options.platform.serverUrl))
 {
+    KeepLargeBlocksApart();
     m_platform.Links(); // Claims the data folder before anything is written to it.
     LocalServer::CheckReinstall();
     if (m_options.preparePlatform)

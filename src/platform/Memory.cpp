@@ -3,10 +3,21 @@
 #include <malloc.h>
 
 namespace Skarn {
+namespace {
+
+/// The allocator's own starting value, which it then keeps: a picture of about 180 by 180 pixels.
+constexpr int LargeBlockBytes = 128 * 1024;
+
+} // namespace
 
 void ReturnFreedMemory()
 {
     malloc_trim(0);
+}
+
+void KeepLargeBlocksApart()
+{
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
 }
 
 } // namespace Skarn
