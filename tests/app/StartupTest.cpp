@@ -25,9 +25,15 @@ TEST_F(Startup, WaitsForTheLoginAndTheSceneAndAsksForTheCameraOverTheMenu)
     StepSeconds(2);
     EXPECT_EQ(attempts, 0);
     http->Answer(200, R"({"bundles": []})");
-    StepSeconds(2.5f);
+    StepSeconds(1.5f);
+    EXPECT_EQ(attempts, 2);
     EXPECT_FALSE(finishScene);
+    // A second after each failed attempt, and not after the one that succeeds.
+    StepSeconds(0.7f);
+    EXPECT_EQ(attempts, 3);
+    EXPECT_TRUE(finishScene);
     StepSeconds(1);
+    EXPECT_EQ(attempts, 3);
     EXPECT_EQ(GameData::Instance()->LaunchCount(), 1);
     EXPECT_EQ(UIManager::TopScreenType(), EScreenType::LoadingScreen);
 

@@ -27,7 +27,8 @@ Routine GameController::LoadArSceneAsync()
     while (!m_seams.isLoggedIn()) {
         m_seams.tryLogin();
         co_await WaitWhile(m_seams.isLogInProcess);
-        co_await WaitSeconds(LoginRetryDelay);
+        if (!m_seams.isLoggedIn()) // Only a failed attempt waits before the next; the menu need not.
+            co_await WaitSeconds(LoginRetryDelay);
     }
 
     GameData& gameData = *GameData::Instance();
