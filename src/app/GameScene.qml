@@ -12,9 +12,15 @@ GameCanvas {
     required property ArManager ar
 
     Image {
+        // As a Backdrop decodes it, so that both share one picture; not kept while the camera is the background.
+        readonly property int pixelWidth: Math.ceil(width * Theme.pixelScale / 32) * 32
+        readonly property int pixelHeight: Math.ceil(height * Theme.pixelScale / 32) * 32
+
         anchors.fill: parent
         visible: table.drawing
-        source: Pictures.url("backgrounds/arena")
+        source: visible && pixelWidth > 0 && pixelHeight > 0 ? Pictures.url("backgrounds/arena") : ""
+        sourceSize.width: pixelWidth
+        sourceSize.height: pixelHeight
         fillMode: Image.PreserveAspectCrop
     }
 

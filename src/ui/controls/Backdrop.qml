@@ -14,8 +14,15 @@ Item {
     InputBlocker {}
 
     Image {
+        // Decoded at the size at which it is shown, in coarse steps, so that the painting is not kept larger than the
+        // screen.
+        readonly property int pixelWidth: Math.ceil(width * Theme.pixelScale / 32) * 32
+        readonly property int pixelHeight: Math.ceil(height * Theme.pixelScale / 32) * 32
+
         anchors.fill: parent
-        source: Pictures.url(root.key)
+        source: pixelWidth > 0 && pixelHeight > 0 ? Pictures.url(root.key) : ""
+        sourceSize.width: pixelWidth
+        sourceSize.height: pixelHeight
         fillMode: Image.PreserveAspectCrop
     }
 
