@@ -1,18 +1,29 @@
 // Measures the whole game by playing journeys with the window drawn. The sandbox runs in the same process, so the
-// memory figures include it. Each figure is printed as a "name value" line.
+// memory figures include it, apart from client_peak_rss_mb, for which the client plays in a process of its own. Each
+// figure is printed as a "name value" line.
 
 #include "engine/Assets.h"
 #include "tests/support/journey/BattleJourney.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
 
 #include <fstream>
+#include <iostream>
+#include <poll.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace Skarn {
 namespace {
+
+using namespace std::chrono_literals;
+
+/// Set for a test that plays against the sandbox of the process that started it.
+constexpr const char* HostVariable = "SKARN_BENCH_SERVER";
 
 void Report(const char* name, double value)
 {
@@ -37,8 +48,40 @@ double SecondsOf(const std::function<void()>& work)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
+/// With SKARN_BENCH_SERVER set, a test plays against that sandbox, on the clock of the process that runs it: before
+/// each frame it writes "frame" and waits for "step", serving the network meanwhile.
 class GameBench : public BattleJourney {
 protected:
+    GameBench()
+    {
+        if (m_isHosted)
+            options.platform.serverUrl = qEnvironmentVariable(HostVariable).toStdString();
+    }
+
+    void KeepInStep() override
+    {
+        if (!m_isHosted)
+            return;
+        std::cout << "frame" << std::endl;
+        std::string line;
+        while (true) {
+            pollfd input{STDIN_FILENO, POLLIN, 0};
+            if (poll(&input, 1, 1) <= 0) {
+                QCoreApplication::processEvents();
+                continue;
+            }
+            char letter = 0;
+            if (read(STDIN_FILENO, &letter, 1) != 1)
+                std::_Exit(1); // The host is gone.
+            if (letter != '\n')
+                line += letter;
+            else if (line == "step")
+                return;
+            else
+                line.clear();
+        }
+    }
+
     /// Fights level 1 to its end, drawing a frame now and then, and returns to the menu.
     void FightOneBattle()
     {
@@ -52,6 +95,42 @@ protected:
         CollectRewards();
         Play().Draw().Tap("DebriefingScreen/exitButton");
     }
+
+    /// Runs another test of this program in a process of its own, against this sandbox, and gives its peak.
+    double HostPeakMegabytes(const QString& test)
+    {
+        QProcess client;
+        client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(HostVariable, QString::fromStdString(sandbox.Url()));
+        client.setProcessEnvironment(environment);
+        client.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=GameBench." + test});
+        while (client.state() != QProcess::NotRunning || client.canReadLine()) {
+            if (!client.canReadLine()) {
+                client.waitForReadyRead(1);
+                QCoreApplication::processEvents();
+                continue;
+            }
+            if (client.readLine().trimmed() != "frame")
+                continue;
+            // The same order as in one process: nothing under way, then the time of a frame.
+            const QDeadlineTimer patience(30s);
+            while (!sandbox.IsIdle() && !patience.hasExpired()) {
+                QThread::usleep(100);
+                QCoreApplication::processEvents();
+            }
+            sandbox.Advance(FrameSeconds);
+            client.write("step\n");
+        }
+        EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(client.exitCode(), 0);
+        rusage children{};
+        getrusage(RUSAGE_CHILDREN, &children);
+        return double(children.ru_maxrss) / 1024;
+    }
+
+private:
+    const bool m_isHosted = qEnvironmentVariableIsSet(HostVariable);
 };
 
 TEST_F(GameBench, Battle)
@@ -130,6 +209,11 @@ TEST_F(GameBench, Tour)
     Require("the hero on its card", isSeen, 120);
     FightOneBattle();
     Report("peak_rss_mb", Megabytes("VmHWM:"));
+}
+
+TEST_F(GameBench, ClientTour)
+{
+    Report("client_peak_rss_mb", HostPeakMegabytes("Tour"));
 }
 
 TEST_F(GameBench, FiftyBattles)
