@@ -15,7 +15,8 @@ using namespace std::string_literals;
 /// The annotated session of docs/protocol/session.md. Every block of it that opens with a line such as
 /// `// server SkarnSolo Bless FlagRDY after 1.00 s` is one message, and the rest of the page is prose.
 ///
-/// - `backend` blocks are whole frames of the request connection: a request, then its answer.
+/// - `backend` blocks are whole frames of a backend connection: a request, then its answer. Their `id`s are not
+///   compared, and the polls for invitations (`listRequests`) are left out.
 /// - Room blocks name the room type, the message type and its flags, and hold the payload. Those of the server say
 ///   how long after the previous message of that room (or after the join) they went out.
 /// - A text `<name>` stands for a value that differs from session to session, such as a user id. The first time it
@@ -31,6 +32,10 @@ struct WireEntry {
 };
 
 constexpr char Backend[] = "backend";
+/// Less than a frame: the pauses are written to a hundredth of a second.
+constexpr double NoPause = 0.005;
+constexpr char WhenMeant[] =
+    "\nWhere the client is meant to say this now, record docs/protocol/session.md anew, as it says.";
 
 bool IsPlaceholder(const std::string& text)
 {
@@ -159,8 +164,11 @@ public:
     void Answer(Json& answer)
     {
         const WireEntry* expected = Next(Backend);
-        if (Take({false, Backend, {}, {}, 0, answer}))
-            answer = Substituted(expected->body);
+        if (!Take({false, Backend, {}, {}, 0, answer}))
+            return;
+        const Json id = answer.value("id", Json());
+        answer = Substituted(expected->body);
+        answer["id"] = id;
     }
 
     void Joined(Room& room)
@@ -225,7 +233,9 @@ private:
         return nullptr;
     }
 
-    /// Sends the server's next messages of the channel, each after its pause.
+    /// Sends the server's next messages of the channel, each after its pause. One without a pause goes at once, as the
+    /// sandbox's reply went in the same call as the request that it answers: a frame later, the client may already
+    /// have said more.
     void Pump(const std::string& name)
     {
         Channel& channel = m_channels[name];
@@ -234,19 +244,31 @@ private:
             || channel.isWaiting)
             return;
         Room* room = channel.room;
-        channel.isWaiting = true;
-        room->Schedule(static_cast<float>(next->after), [this, room, name, next] {
+        const auto send = [this, room, name, next] {
             m_channels[name].isWaiting = false;
             m_channels[name].position++;
             room->Broadcast(EnumHelpers::ToEnum<EMessageType>(next->type), Substituted(next->body), next->flags);
             Pump(name);
-        });
+        };
+        channel.isWaiting = true;
+        if (next->after < NoPause)
+            send();
+        else
+            room->Schedule(static_cast<float>(next->after), send);
     }
 
     bool Matches(const WireEntry& expected, const WireEntry& heard)
     {
-        return expected.isFromClient == heard.isFromClient && expected.type == heard.type
-            && expected.flags == heard.flags && Matches(expected.body, heard.body);
+        if (expected.isFromClient != heard.isFromClient || expected.type != heard.type || expected.flags != heard.flags)
+            return false;
+        if (expected.channel != Backend)
+            return Matches(expected.body, heard.body);
+        // The polls that are left out take ids too.
+        Json expectedFrame = expected.body;
+        Json heardFrame = heard.body;
+        expectedFrame.erase("id");
+        heardFrame.erase("id");
+        return Matches(expectedFrame, heardFrame);
     }
 
     bool Matches(const Json& expected, const Json& heard)
@@ -339,6 +361,9 @@ protected:
         m_recordTo = target.toStdString();
         SandboxFaults& faults = sandbox.Faults();
         m_answered = faults.OnAnswered.Subscribe([this](const Json& request, Json& answer) {
+            // The polls for invitations come as often as time passes, and are no part of the session.
+            if (request.value("op", "") == "listRequests")
+                return;
             Note({true, Backend, {}, {}, 0, request});
             if (m_replay && !m_isOver)
                 m_replay->Answer(answer);
@@ -368,7 +393,7 @@ protected:
     void TearDown() override
     {
         if (m_replay && !m_isOver)
-            EXPECT_TRUE(m_replay->Difference().empty()) << m_replay->Difference();
+            EXPECT_TRUE(m_replay->Difference().empty()) << m_replay->Difference() << WhenMeant;
     }
 
     void Note(WireEntry entry)
@@ -417,9 +442,9 @@ protected:
     {
         m_isOver = true;
         if (m_recordTo.empty()) {
-            EXPECT_TRUE(m_replay->Difference().empty()) << m_replay->Difference();
+            EXPECT_TRUE(m_replay->Difference().empty()) << m_replay->Difference() << WhenMeant;
             EXPECT_TRUE(m_replay->Rest().empty()) << "The client stopped short of the transcript:\n"
-                                                  << m_replay->Rest();
+                                                  << m_replay->Rest() << WhenMeant;
             return;
         }
         if (HasFailure())
