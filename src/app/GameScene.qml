@@ -18,7 +18,7 @@ GameCanvas {
 
         anchors.fill: parent
         visible: table.drawing
-        source: visible && pixelWidth > 0 && pixelHeight > 0 ? Pictures.url("backgrounds/arena") : ""
+        source: visible && pixelWidth > 0 && pixelHeight > 0 ? Pictures.cover("backgrounds/arena") : ""
         sourceSize.width: pixelWidth
         sourceSize.height: pixelHeight
         fillMode: Image.PreserveAspectCrop

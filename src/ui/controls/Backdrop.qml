@@ -20,7 +20,7 @@ Item {
         readonly property int pixelHeight: Math.ceil(height * Theme.pixelScale / 32) * 32
 
         anchors.fill: parent
-        source: pixelWidth > 0 && pixelHeight > 0 ? Pictures.url(root.key) : ""
+        source: pixelWidth > 0 && pixelHeight > 0 ? Pictures.cover(root.key) : ""
         sourceSize.width: pixelWidth
         sourceSize.height: pixelHeight
         fillMode: Image.PreserveAspectCrop

@@ -1,6 +1,8 @@
 #include "ui/window/GameWindow.h"
 
 #include "engine/Input.h"
+#include "engine/PictureTextures.h"
+#include "engine/Pictures.h"
 #include "engine/Translator.h"
 #include "ui/UIManager.h"
 #include "ui/window/GreyPictureProvider.h"
@@ -21,6 +23,8 @@ GameWindow::GameWindow(UIManager& ui, const QUrl& scene, QVariantMap sceneProper
     setResizeMode(SizeRootObjectToView);
     engine()->addImportPath("qrc:/");
     engine()->addImageProvider("grey", new GreyPictureProvider);
+    engine()->addImageProvider(Pictures::InsideProvider, new PictureTextures(PictureTextures::EFit::Inside));
+    engine()->addImageProvider(Pictures::CoverProvider, new PictureTextures(PictureTextures::EFit::Cover));
 
     sceneProperties["manager"] = QVariant::fromValue(&ui);
     sceneProperties["input"] = QVariant::fromValue(&Input::Current());
