@@ -15,9 +15,25 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtEndian>
 
 namespace Skarn {
 namespace {
+
+/// The model with `member` put first into its JSON chunk, written by hand since no writer would make such text.
+QByteArray WithJsonMember(const QByteArray& glb, const QByteArray& member)
+{
+    const auto word = [](qsizetype value) {
+        QByteArray bytes(4, 0);
+        qToLittleEndian(static_cast<quint32>(value), bytes.data());
+        return bytes;
+    };
+    const auto jsonLength = qFromLittleEndian<quint32>(glb.constData() + 12);
+    QByteArray json = "{" + member + "," + glb.mid(21, jsonLength - 1);
+    json.append((4 - json.size() % 4) % 4, ' ');
+    const QByteArray chunks = word(json.size()) + "JSON" + json + glb.mid(20 + jsonLength);
+    return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
+}
 
 class Scene : public EngineTest {
 protected:
@@ -55,6 +71,26 @@ TEST_F(Scene, MalformedModelsAreRefused)
         EXPECT_THROW(ReadGltf(MakeSquareModel(patch)), std::runtime_error) << patch;
     }
     EXPECT_THROW(ReadGltf(MakeSquareModel().chopped(40)), std::runtime_error);
+}
+
+TEST_F(Scene, AModelBeyondTheLimitsOfOutsideJsonFailsToLoad)
+{
+    constexpr int HostileDepth = 100000;
+    const QByteArray deep = "\"extras\": " + QByteArray(HostileDepth, '[') + QByteArray(HostileDepth, ']');
+    QByteArray crowd = R"("extras": {"m0": 0)";
+    for (int member = 1; member <= 10000; ++member)
+        crowd += ",\"m" + QByteArray::number(member) + "\": 0";
+    crowd += "}";
+    EXPECT_NO_THROW(ReadGltf(WithJsonMember(MakeSquareModel(), R"("extras": [[1]])")));
+    for (const QByteArray& member : {deep, crowd})
+        EXPECT_THROW(ReadGltf(WithJsonMember(MakeSquareModel(), member)), std::runtime_error)
+            << member.left(30).toStdString();
+
+    const ScratchAssets assets;
+    assets.Add("deep.glb", WithJsonMember(MakeSquareModel(), deep));
+    const auto model = SceneLibrary::LoadModel("deep.glb");
+    ASSERT_TRUE(StepUntil([&] { return model.IsDone(); }));
+    EXPECT_FALSE(model.Succeeded());
 }
 
 TEST_F(Scene, ModelIsLoadedOnceAndAFailureIsTriedAgain)

@@ -36,7 +36,10 @@ TEST(JsonCodec, WritesCompactTextInKeyOrderWithShortFloats)
 TEST(JsonCodec, RefusesMalformedAndOversizedText)
 {
     const std::string deep = std::string(HostileDepth, '[') + std::string(HostileDepth, ']');
-    for (const std::string& text : {deep, std::string(), std::string("{"), std::string("1 2"), std::string("1e999")}) {
+    // A NUL byte is no white space, whatever a reader of C strings makes of it.
+    const std::string afterNul("{\"a\":\"b\"}\0{\"c\":", 15);
+    for (const std::string& text : {deep, std::string(), std::string("{"), std::string("1 2"), std::string("1e999"),
+             afterNul, std::string("[1]\0", 4), std::string(1, '\0')}) {
         std::string error;
         EXPECT_FALSE(TryParseJson(text, &error));
         EXPECT_FALSE(error.empty());

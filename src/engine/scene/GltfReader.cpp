@@ -1,6 +1,10 @@
 #include "engine/scene/GltfReader.h"
 
+#include "engine/InputLimits.h"
+
 #include <tiny_gltf.h>
+
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
@@ -308,6 +312,20 @@ private:
     std::map<std::tuple<int, bool, bool>, size_t> m_batches;
 };
 
+/// The library reads the JSON chunk with a reader that recurses without bound, so the chunk must first pass the
+/// limits of all outside JSON.
+void CheckJsonChunk(const QByteArray& glb)
+{
+    constexpr qsizetype HeaderSize = 12;
+    constexpr qsizetype ChunkHeaderSize = 8;
+    const auto word = [&glb](qsizetype offset) { return qFromLittleEndian<quint32>(glb.constData() + offset); };
+    Require(glb.size() >= HeaderSize + ChunkHeaderSize && glb.startsWith("glTF"), "the file is no binary glTF");
+    Require(glb.mid(HeaderSize + 4, 4) == "JSON", "the file does not begin with its JSON");
+    const qsizetype length = word(HeaderSize);
+    Require(length <= glb.size() - HeaderSize - ChunkHeaderSize, "the JSON chunk is cut short");
+    CheckJsonText(std::string_view(glb.constData() + HeaderSize + ChunkHeaderSize, static_cast<size_t>(length)));
+}
+
 bool KeepImageEncoded(
     tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes, int size, void*)
 {
@@ -319,6 +337,7 @@ bool KeepImageEncoded(
 
 ModelData ReadGltf(const QByteArray& glb)
 {
+    CheckJsonChunk(glb);
     tinygltf::TinyGLTF parser;
     parser.SetImageLoader(KeepImageEncoded, nullptr);
     // Without file callbacks a model cannot refer to other files of the device.

@@ -13,13 +13,6 @@ namespace Skarn {
 /// library's own `parse` (unbounded) and `dump` (long floats, throws on broken UTF-8).
 using Json = nlohmann::ordered_json;
 
-/// What a document may cost. Copying a value recurses and finding a key is linear, hence depth and members.
-struct JsonLimits {
-    std::size_t MaxBytes = DefaultMaxDecodedSize;
-    std::size_t MaxDepth = 64;
-    std::size_t MaxMembers = 10000;
-};
-
 /// Throws `CodecError`.
 Json ParseJson(std::string_view text, const JsonLimits& limits = {});
 /// As `ParseJson`, and also refuses anything but an object.
