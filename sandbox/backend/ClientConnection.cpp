@@ -1,6 +1,5 @@
 #include "sandbox/backend/ClientConnection.h"
 
-#include "core/helpers/StringHelpers.h"
 #include "platform/backend/BackendFrames.h"
 #include "sandbox/SandboxContext.h"
 #include "sandbox/Signatures.h"
@@ -15,7 +14,6 @@ namespace {
 
 using enum EBackendErrorCode;
 
-constexpr std::size_t MAX_USER_ID_LENGTH = 128;
 constexpr std::size_t MAX_TEXT_MAP_BYTES = 8 * 1024;
 constexpr std::size_t MAX_RECIPIENTS = 16;
 
@@ -128,7 +126,7 @@ Json ClientConnection::Authenticate(const Json& arguments)
 
     TextMap proof = ReadTextMap(arguments, "arguments");
     const std::string& userId = proof["userId"];
-    if (!StringHelpers::IsValid(userId) || userId.size() > MAX_USER_ID_LENGTH
+    if (!BackendFrames::IsWellFormedUserId(userId)
         || !SignaturesMatch(proof["auth"], BackendFrames::CalcAuth(userId, settings.SharedKey)))
         throw Refusal(InvalidAuth, "The authentication value is wrong");
 

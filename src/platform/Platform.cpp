@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include "engine/Log.h"
+#include "platform/DeviceId.h"
 #include "platform/RemoteSettings.h"
 #include "platform/backend/WebSocketBackend.h"
 #include "platform/camera/CameraDevice.h"
@@ -8,7 +9,6 @@
 #include "platform/links/DesktopLinks.h"
 #include "platform/network/DesktopNetwork.h"
 #include "platform/signin/DesktopSignIn.h"
-#include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 
 #include <fmt/format.h>
@@ -18,7 +18,6 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QUrl>
-#include <QUuid>
 
 #include <unistd.h>
 
@@ -37,18 +36,7 @@ PlatformOptions PrepareDataFolder(PlatformOptions options)
     return options;
 }
 
-/// Kept apart from the preferences, so that wiping those does not make this another device.
-std::string LoadUniqueId(const fs::path& file)
-{
-    std::string id = Files::Read(file).value_or("");
-    if (id.empty()) {
-        id = QUuid::createUuid().toString(QUuid::Id128).toStdString();
-        Files::Replace(file, id);
-    }
-    return id;
-}
-
-DeviceInfo DetectDevice(const fs::path& dataFolder)
+DeviceInfo DetectDevice()
 {
     const QString product = QSysInfo::productType();
     DeviceInfo device;
@@ -60,7 +48,6 @@ DeviceInfo DetectDevice(const fs::path& dataFolder)
         device.operatingSystem = EOperatingSystem::Windows;
     device.systemMemoryMb = static_cast<int>(std::int64_t{sysconf(_SC_PHYS_PAGES)} * sysconf(_SC_PAGESIZE) >> 20);
     device.languageCode = QLocale::languageToCode(QLocale::system().language()).toStdString();
-    device.uniqueId = LoadUniqueId(dataFolder / "device-id");
     device.applicationVersion = SKARN_VERSION;
     return device;
 }
@@ -82,15 +69,16 @@ fs::path PlatformOptions::ResolvedDataFolder() const
 
 Platform::Platform(PlatformOptions options)
     : m_options(PrepareDataFolder(std::move(options)))
-    , m_device(DetectDevice(DataFolder()))
+    , m_device(DetectDevice())
     , m_preferences(std::make_unique<Preferences>(DataFolder() / "preferences.json"))
     , m_http(std::make_unique<DesktopHttpClient>())
     , m_remoteSettings(std::make_unique<RemoteSettings>(m_options.serverUrl + "/config"))
     , m_backend(std::make_unique<WebSocketBackend>(QUrl(QString::fromStdString(m_options.serverUrl))))
     , m_network(std::make_unique<DesktopNetwork>(QUrl(QString::fromStdString(m_options.serverUrl))))
-    , m_signIn(std::make_unique<DesktopSignIn>(m_device.uniqueId))
     , m_urlOpener(OpenInBrowser)
 {
+    m_device.uniqueId = DeviceId::Load(DataFolder(), *m_preferences);
+    m_signIn = std::make_unique<DesktopSignIn>(m_device.uniqueId);
     Q_ASSERT(!s_current);
     s_current = this;
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {

@@ -20,5 +20,16 @@ TEST_F(DeviceIdentity, AReadyIdentityCompletesAnAttemptButStartsNone)
     EXPECT_EQ(LogInManager::DeviceUID(), "ready");
 }
 
+TEST_F(DeviceIdentity, AnIdentityThatNoDeviceCouldHaveIsNeverTaken)
+{
+    auto owned = std::make_unique<LogInAndroid>();
+    const LogInAndroid& provider = *owned;
+    auto& manager = Spawn<LogInManager>(std::move(owned));
+    manager.StartDisabled();
+    provider.OnGetUserSuccess(std::string(32, '\0'));
+    EXPECT_FALSE(LogInManager::LoggedIn());
+    EXPECT_EQ(loggedErrors.size(), 1u);
+}
+
 } // namespace
 } // namespace Skarn

@@ -1,3 +1,4 @@
+#include "platform/DeviceId.h"
 #include "platform/QuitSignals.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
@@ -53,12 +54,73 @@ TEST_F(Storage, PreferencesSurviveAKillInMidWrite)
     EXPECT_EQ(platform->Prefs().GetString("value"), "old");
 }
 
-TEST_F(Storage, UnreadablePreferencesAreLoggedAndStartEmpty)
+TEST_F(Storage, UnreadablePreferencesAreLoggedOnceAndStartEmpty)
 {
-    Files::Replace(dataFolder / "preferences.json", R"({"count": 1)");
+    const fs::path file = dataFolder / "preferences.json";
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"cut short", [&] { Files::Replace(file, R"({"count": 1)"); }},
+        {"a folder in its place", [&] { fs::create_directories(file / "inside"); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        platform->Prefs().SetInt("count", 1);
+        platform.reset();
+        fs::remove(file);
+        damage();
+        loggedErrors.clear();
+        Restart();
+        EXPECT_FALSE(platform->Prefs().HasKey("count"));
+        for (int count = 2; count < 12; ++count) {
+            platform->Prefs().SetInt("count", count);
+            platform->Prefs().Save();
+        }
+        EXPECT_EQ(loggedErrors.size(), 1u);
+
+        fs::remove_all(file);
+        platform->Prefs().SetInt("count", 12);
+        platform->Prefs().Save();
+        Restart();
+        EXPECT_EQ(platform->Prefs().GetInt("count"), 12);
+    }
+}
+
+TEST_F(Storage, ADamagedDeviceIdIsSetAsideAndTheIdTakenFromItsCopy)
+{
+    const fs::path file = dataFolder / "device-id";
+    const std::string id = platform->Device().uniqueId;
+    ASSERT_TRUE(DeviceId::IsWellFormed(id));
+    // The copy belongs to the device, not to the game's data.
+    platform->Prefs().DeleteAll();
+
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"zero-filled", [&] { Files::Replace(file, std::string(32, '\0')); }},
+        {"first bytes garbled", [&] { Files::Replace(file, "\xFF\x01\xFE*" + id.substr(4)); }},
+        {"cut short", [&] { Files::Replace(file, id.substr(0, 16)); }},
+        {"unreadable", [&] { fs::create_directories(file / "inside"); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        platform.reset();
+        fs::remove(file);
+        damage();
+        loggedErrors.clear();
+        Restart();
+        EXPECT_EQ(platform->Device().uniqueId, id);
+        EXPECT_EQ(loggedErrors.size(), 1u);
+        EXPECT_TRUE(fs::exists(dataFolder / "device-id.damaged"));
+        EXPECT_EQ(Files::Read(file), id);
+    }
+
+    // With the copy gone too, the account is lost, but the new id is well formed and stays.
+    platform.reset();
+    Files::Replace(file, std::string(32, '\0'));
+    Files::Replace(dataFolder / "preferences.json", "{}");
     Restart();
-    EXPECT_FALSE(platform->Prefs().HasKey("count"));
-    EXPECT_EQ(loggedErrors.size(), 1u);
+    const std::string next = platform->Device().uniqueId;
+    EXPECT_NE(next, id);
+    EXPECT_TRUE(DeviceId::IsWellFormed(next));
+    Restart();
+    EXPECT_EQ(platform->Device().uniqueId, next);
 }
 
 TEST_F(Storage, SigtermIsAQuitThatSavesWhatItsHandlersStore)
@@ -68,7 +130,8 @@ TEST_F(Storage, SigtermIsAQuitThatSavesWhatItsHandlersStore)
     std::raise(SIGTERM);
 
     ASSERT_TRUE(StepUntil([this] { return platform->IsQuitting(); }));
-    EXPECT_EQ(Files::Read(dataFolder / "preferences.json"), R"({"last":1})");
+    EXPECT_EQ(Files::Read(dataFolder / "preferences.json"),
+        R"({"deviceId":")" + platform->Device().uniqueId + R"(","last":1})");
 }
 
 TEST_F(Storage, SqlBindsEveryKindOfValueAndRollsBackAFailedTransaction)

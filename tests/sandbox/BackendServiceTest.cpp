@@ -42,9 +42,14 @@ struct BackendServiceTest : SandboxTest {
     }
 };
 
-TEST_F(BackendServiceTest, OnlyTheRightKeyAuthenticates)
+TEST_F(BackendServiceTest, OnlyTheRightKeyAndAnIdThatADeviceCouldHaveAuthenticate)
 {
     EXPECT_EQ(Authenticate("ann", "a guess").error, InvalidAuth);
+    for (const std::string& id : {std::string(32, '\0'),
+             std::string("\xFF\xFE"
+                         "ann"),
+             std::string("a\tb"), std::string(129, 'a'), std::string()})
+        EXPECT_EQ(Authenticate(id, sandbox.Context().Settings.SharedKey).error, InvalidAuth) << id;
     EXPECT_THAT(sandbox.Accounts().UserIds(), testing::IsEmpty());
     EXPECT_EQ(LogIn("ann")->ConnectUserId(), "ann");
 }

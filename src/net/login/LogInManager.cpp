@@ -3,6 +3,7 @@
 #include "core/helpers/SingletonHelpers.h"
 #include "engine/Log.h"
 #include "platform/Platform.h"
+#include "platform/backend/BackendFrames.h"
 #include "platform/storage/Preferences.h"
 
 namespace Skarn {
@@ -74,6 +75,11 @@ void LogInManager::SetCachedUid(const std::string& deviceUid)
 
 void LogInManager::OnSuccess(const std::string& deviceUid, bool needCaching)
 {
+    // The identity goes to the backend, which would take a damaged one for another player or refuse it for good.
+    if (!BackendFrames::IsWellFormedUserId(deviceUid)) {
+        OnError("The device identity is not well formed");
+        return;
+    }
     Log::Info("<color=lime>LogIn OnSuccess: </color>" + deviceUid);
     m_logInProcess = false;
     m_deviceUid = deviceUid;

@@ -4,6 +4,7 @@
 
 #include <QMessageAuthenticationCode>
 
+#include <algorithm>
 #include <charconv>
 
 namespace Skarn::BackendFrames {
@@ -37,6 +38,13 @@ BackendMessage::Value ToValue(const Json& value)
 }
 
 } // namespace
+
+bool IsWellFormedUserId(std::string_view userId)
+{
+    constexpr std::size_t MaxLength = 128;
+    return !userId.empty() && userId.size() <= MaxLength
+        && std::ranges::all_of(userId, [](char c) { return c > ' ' && c <= '~'; });
+}
 
 std::string CalcAuth(const std::string& userId, const std::string& sharedKey)
 {

@@ -9,6 +9,10 @@ namespace Skarn::BackendFrames {
 
 constexpr char PATH[] = "/backend";
 
+/// Whether a text can name a player towards the backend: 1 to 128 printable ASCII characters, none of them a space.
+/// Every device identity has that form; a NUL, a control character or a broken byte never belongs to one.
+bool IsWellFormedUserId(std::string_view userId);
+
 /// The "auth" argument of a login: the HMAC-SHA256 of the user id, in lower-case hexadecimal.
 std::string CalcAuth(const std::string& userId, const std::string& sharedKey);
 

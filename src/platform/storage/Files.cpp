@@ -23,36 +23,43 @@ bool Write(QFileDevice& file, const std::filesystem::path& path, QIODevice::Open
     return file.open(mode) && file.setPermissions(OwnerOnly) && file.write(content.data(), size) == size;
 }
 
-bool ReportFailure(const QFileDevice& file)
+bool ReportFailure(const QFileDevice& file, std::string* error)
 {
-    Log::Error(
-        fmt::format("[Files] Can't write {}: {}", file.fileName().toStdString(), file.errorString().toStdString()));
+    const std::string message =
+        fmt::format("Can't write {}: {}", file.fileName().toStdString(), file.errorString().toStdString());
+    if (error)
+        *error = message;
+    else
+        Log::Error("[Files] " + message);
     return false;
 }
 
 } // namespace
 
-std::optional<std::string> Read(const std::filesystem::path& path)
+std::optional<std::string> Read(const std::filesystem::path& path, std::string* error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return content.toStdString();
+    const bool isRead = file.open(QIODevice::ReadOnly);
+    const QByteArray content = isRead ? file.readAll() : QByteArray();
+    if (isRead && file.error() == QFileDevice::NoError)
+        return content.toStdString();
+
+    std::error_code ignored;
+    if (error && std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found)
+        *error = fmt::format("Can't read {}: {}", path.string(), file.errorString().toStdString());
+    return std::nullopt;
 }
 
-bool Replace(const std::filesystem::path& path, std::string_view content)
+bool Replace(const std::filesystem::path& path, std::string_view content, std::string* error)
 {
     QSaveFile file(QString::fromStdString(path.string()));
-    return (Write(file, path, QIODevice::WriteOnly, content) && file.commit()) || ReportFailure(file);
+    return (Write(file, path, QIODevice::WriteOnly, content) && file.commit()) || ReportFailure(file, error);
 }
 
 bool Append(const std::filesystem::path& path, std::string_view content)
 {
     QFile file(path);
-    return (Write(file, path, QIODevice::Append, content) && file.flush()) || ReportFailure(file);
+    return (Write(file, path, QIODevice::Append, content) && file.flush()) || ReportFailure(file, nullptr);
 }
 
 bool IsPlainName(std::string_view name)

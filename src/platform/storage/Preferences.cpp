@@ -19,13 +19,20 @@ Preferences::Preferences(std::filesystem::path file)
     m_saveTimer.setSingleShot(true);
     m_saveTimer.callOnTimeout([this] { Save(); });
 
-    const std::optional<std::string> text = Files::Read(m_file);
-    if (!text)
+    std::string error;
+    const std::optional<std::string> text = Files::Read(m_file, &error);
+    if (!text && error.empty())
         return;
-    if (std::optional<Json> values = TryParseJson(*text); values && values->is_object())
+    if (std::optional<Json> values = text ? TryParseJson(*text) : std::nullopt; values && values->is_object()) {
         m_values = std::move(*values);
-    else
+        return;
+    }
+    // Until the file can be written again, each save would fail for the same reason.
+    m_hasFailed = true;
+    if (text)
         Log::Error(fmt::format("[Preferences] {} is unreadable; starting empty", m_file.string()));
+    else
+        Log::Error(fmt::format("[Preferences] {}; starting empty", error));
 }
 
 Preferences::~Preferences()
@@ -68,15 +75,32 @@ void Preferences::DeleteKey(const std::string& key)
 
 void Preferences::DeleteAll()
 {
-    m_values = Json::object();
+    Json kept = Json::object();
+    for (const std::string& key : m_keptKeys) {
+        if (const auto entry = m_values.find(key); entry != m_values.end())
+            kept[key] = *entry;
+    }
+    m_values = std::move(kept);
     MarkChanged();
+}
+
+void Preferences::KeepThroughDeleteAll(std::string key)
+{
+    if (std::ranges::count(m_keptKeys, key) == 0)
+        m_keptKeys.push_back(std::move(key));
 }
 
 void Preferences::Save()
 {
     m_saveTimer.stop();
-    if (m_isChanged)
-        m_isChanged = !Files::Replace(m_file, WriteJson(m_values));
+    if (!m_isChanged)
+        return;
+    std::string error;
+    m_isChanged = !Files::Replace(m_file, WriteJson(m_values), &error);
+    if (!m_isChanged)
+        m_hasFailed = false;
+    else if (!std::exchange(m_hasFailed, true))
+        Log::Error("[Preferences] " + error);
 }
 
 void Preferences::Set(const std::string& key, Json value)

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Skarn {
 
@@ -22,7 +23,10 @@ public:
     void SetString(const std::string& key, const std::string& value);
     void SetInt(const std::string& key, int value);
     void DeleteKey(const std::string& key);
+    /// Deletes every key but those kept for the device.
     void DeleteAll();
+    /// Keeps a key through `DeleteAll`, for a value that belongs to the device rather than to the game.
+    void KeepThroughDeleteAll(std::string key);
 
     /// Writes pending changes now.
     void Save();
@@ -33,7 +37,10 @@ private:
 
     std::filesystem::path m_file;
     Json m_values = Json::object();
+    std::vector<std::string> m_keptKeys;
     bool m_isChanged = false;
+    /// The file has failed and that was logged; it is logged again only after the file has worked once more.
+    bool m_hasFailed = false;
     QTimer m_saveTimer;
 };
 
