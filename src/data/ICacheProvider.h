@@ -20,13 +20,23 @@ public:
         SetCacheJson(key, ToJson(value));
     }
 
-    /// Throws `CodecError` when the entry is not a T.
+    /// An entry that does not read as a T is damaged, whatever its syntax: it is dropped, and the default stands in.
     template <typename T>
     T GetCache(const std::string& key, T defaultObject = {})
     {
-        const std::optional<Json> stored = GetCacheJson(key);
-        return stored ? FromJson<T>(*stored) : std::move(defaultObject);
+        std::optional<T> value;
+        try {
+            if (const std::optional<Json> stored = GetCacheJson(key))
+                value = FromJson<T>(*stored);
+        } catch (const CodecError& failure) {
+            DropDamaged(key, failure.what());
+        }
+        return value ? std::move(*value) : std::move(defaultObject);
     }
+
+protected:
+    /// Forgets an entry that does not read as its record, so that it can be had anew.
+    virtual void DropDamaged(const std::string& key, const std::string& error) = 0;
 };
 
 } // namespace Skarn

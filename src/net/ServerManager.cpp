@@ -226,8 +226,10 @@ void ServerManager::OnAuthenticated(std::shared_ptr<IBackendClient> client)
     rooms.SetUseSecureConnections(m_serverCreds.SecuredGame);
 
     try {
-        if (!m_localhost)
+        if (!m_localhost) {
             m_localhost = std::make_unique<LocalServer>();
+            m_localhost->OnDamagedEntry.Add(this, [this] { RefreshUserData(); });
+        }
     } catch (const std::exception& failure) {
         Log::Error(Format("{0}::LoginAsync failed to finish: {1}", "ServerManager", failure.what()));
         OnLoginFailed({EBackendErrorCode::GeneralError, failure.what()});

@@ -17,6 +17,9 @@ public:
         return m_entries.contains(key) ? std::make_optional(ParseBson(m_entries.at(key))) : std::nullopt;
     }
 
+protected:
+    void DropDamaged(const std::string& key, const std::string&) override { m_entries.erase(key); }
+
 private:
     std::map<std::string, Bytes> m_entries;
 };

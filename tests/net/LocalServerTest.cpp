@@ -1,4 +1,5 @@
 #include "net/cache/LocalServer.h"
+#include "data/records/FighterData.h"
 #include "platform/storage/Preferences.h"
 #include "tests/support/PlatformTest.h"
 
@@ -42,6 +43,22 @@ TEST_F(LocalCache, KeepsTheLatestValueOfAnyKeyAsBsonWhateverItsAge)
     engine.Step(2 * 3600);
     EXPECT_TRUE(cache.IsCacheExpired(cache.FindCacheItem(key)));
     EXPECT_EQ(cache.GetCache<Numbers>(key), Numbers({{"a", 2}}));
+}
+
+TEST_F(LocalCache, AnEntryThatDoesNotReadAsItsRecordIsDroppedOnceAndReported)
+{
+    LocalServer cache;
+    int reports = 0;
+    cache.OnDamagedEntry.Add(&cache, [&] { ++reports; });
+    cache.SetCacheJson("fighters", {{"items", "x"}});
+
+    for (int read = 0; read < 3; ++read)
+        EXPECT_TRUE(cache.GetCache<FightersData<>>("fighters").Fighters.empty());
+    EXPECT_FALSE(cache.IsCacheItemExists("fighters"));
+    EXPECT_EQ(loggedErrors.size(), 1u);
+    EXPECT_EQ(reports, 0) << "the report comes in the next frame";
+    engine.Step(0);
+    EXPECT_EQ(reports, 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/helpers/Format.h"
 #include "data/records/FighterData.h"
 #include "engine/Log.h"
+#include "engine/MainThread.h"
 #include "engine/Time.h"
 #include "platform/Platform.h"
 #include "platform/storage/Preferences.h"
@@ -97,6 +98,13 @@ std::optional<Json> LocalServer::GetCacheJson(const std::string& key)
     if (!item)
         return std::nullopt;
     return std::make_optional<Json>(ParseBson(item->CacheData));
+}
+
+void LocalServer::DropDamaged(const std::string& key, const std::string& error)
+{
+    Log::Error(Format("[LocalServer] The entry \"{0}\" is damaged and is fetched again: {1}", key, error));
+    m_database.Execute("DELETE FROM LocalCacheItem WHERE Key = ?", {key});
+    MainThread::Post(Guard([this] { OnDamagedEntry.Raise(); }));
 }
 
 CardsCache LocalServer::GetCardsCache()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/settings/SettingsManager.h"
+#include "engine/Event.h"
 #include "net/cache/CacheKeys.h"
 #include "net/cards/CardsCache.h"
 #include "platform/storage/SqlDatabase.h"
@@ -54,6 +55,13 @@ public:
 
     BattleSettingsManager& GlobalSettings() { return m_battleSettings; }
     IPlayerConfig& PlayerSettings() const { return m_battleSettings.PlayerSettings(); }
+
+    /// An entry was damaged and dropped; raised in the frame after, so that even the constructor's reads reach the
+    /// owner.
+    Event<> OnDamagedEntry;
+
+protected:
+    void DropDamaged(const std::string& key, const std::string& error) override;
 
 private:
     static SqlDatabase OpenDatabase();
