@@ -1,5 +1,9 @@
 #include "app/CommandLine.h"
 
+#include "platform/links/Links.h"
+
+#include <fmt/format.h>
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <QUrl>
@@ -52,12 +56,15 @@ ApplicationOptions ParseCommandLine(const QStringList& arguments)
         parser.showVersion();
     if (parser.positionalArguments().size() > 1)
         throw std::runtime_error("Only one link can be opened.");
+    const std::string link = parser.positionalArguments().value(0).toStdString();
+    if (link.size() > MaxLinkLength)
+        throw std::runtime_error(fmt::format("A link is at most {} bytes long.", MaxLinkLength));
 
     ApplicationOptions options;
     options.platform.dataFolder = parser.value(dataDir).toStdString();
     options.platform.serverUrl = ParseServerUrl(parser.value(server));
     options.platform.camera = parser.value(camera).toStdString();
-    options.platform.launchLink = parser.positionalArguments().value(0).toStdString();
+    options.platform.launchLink = link;
     options.platform.isDebug = parser.isSet(debug);
     options.windowSize = ParseSize(parser.value(size));
     return options;

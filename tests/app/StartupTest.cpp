@@ -283,8 +283,10 @@ TEST(CommandLine, ReadsTheOptionsAndRefusesBadOnes)
     EXPECT_EQ(options.platform.launchLink, "skarn://invite");
     EXPECT_TRUE(options.platform.isDebug);
 
-    for (const QString bad : {"--size 0x0", "--size big", "--server ftp://host", "--camera", "--nope", "one two"})
-        EXPECT_THROW(ParseCommandLine(("skarn " + bad).split(' ')), std::runtime_error) << bad.toStdString();
+    const QString longLink = "skarn://invite#" + QString(8 * 1024, 'A');
+    for (const QString& bad :
+        QStringList{"--size 0x0", "--size big", "--server ftp://host", "--camera", "--nope", "one two", longLink})
+        EXPECT_THROW(ParseCommandLine(("skarn " + bad).split(' ')), std::runtime_error) << bad.left(40).toStdString();
 }
 
 } // namespace

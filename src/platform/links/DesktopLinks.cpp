@@ -1,9 +1,13 @@
 #include "platform/links/DesktopLinks.h"
 
+#include "engine/Log.h"
 #include "platform/storage/Files.h"
+
+#include <fmt/format.h>
 
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QUuid>
 
@@ -60,9 +64,15 @@ Routine DesktopLinks::WatchInbox(fs::path inbox)
     while (true) {
         co_await WaitSeconds(InboxInterval);
         QDir folder(QString::fromStdString(inbox.string()));
-        for (const QString& name : folder.entryList({"*.link"}, QDir::Files, QDir::Time | QDir::Reversed)) {
-            const std::optional<std::string> link = Files::Read(inbox / name.toStdString());
-            if (folder.remove(name) && link)
+        for (const QFileInfo& file : folder.entryInfoList({"*.link"}, QDir::Files, QDir::Time | QDir::Reversed)) {
+            const bool isTooLong = file.size() > static_cast<qint64>(MaxLinkLength);
+            const std::optional<std::string> link =
+                isTooLong ? std::nullopt : Files::Read(file.filesystemAbsoluteFilePath());
+            if (!folder.remove(file.fileName()))
+                continue;
+            if (isTooLong)
+                Log::Error(fmt::format("[Links] A link of {} bytes is refused", file.size()));
+            else if (link)
                 OnLinkActivated.Raise(*link);
         }
     }
