@@ -44,6 +44,19 @@ Damage ReplaceEveryValue(Json value)
     };
 }
 
+Damage Garble(std::string firstBytes)
+{
+    return [firstBytes](const fs::path& file) {
+        Files::Replace(file, firstBytes + Files::Read(file).value().substr(firstBytes.size()));
+    };
+}
+
+void PutFolderInPlace(const fs::path& file)
+{
+    fs::remove(file);
+    fs::create_directories(file / "inside");
+}
+
 Damage RunSql(const char* statement)
 {
     return [statement](const fs::path& file) { SqlDatabase(file).Execute(statement); };
@@ -120,7 +133,17 @@ TEST_F(DamagedFiles, CacheDatabase)
         {{"wiped", WipeTail},
             {"a value cut short",
                 RunSql("UPDATE LocalCacheItem SET CacheData = substr(CacheData, 1, 20) WHERE Key = 'fighters'")},
-            {"wrong column types", RunSql("UPDATE LocalCacheItem SET CreateTime = 'noon'")}});
+            {"wrong column types", RunSql("UPDATE LocalCacheItem SET CreateTime = 'noon'")},
+            // Sound BSON of the wrong shape in every entry: {"items": "x"}.
+            {"entries of the wrong shape",
+                RunSql("UPDATE LocalCacheItem SET CacheData = X'12000000026974656D730002000000780000'")}});
+}
+
+TEST_F(DamagedFiles, DeviceId)
+{
+    ExpectWorkingStarts("device-id",
+        {{"zero-filled", Overwrite(std::string(32, '\0'))}, {"first bytes garbled", Garble("\xFF\x01\xFE*")},
+            {"unreadable", PutFolderInPlace}});
 }
 
 TEST_F(DamagedFiles, Bundles)
