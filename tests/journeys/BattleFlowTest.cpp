@@ -295,6 +295,15 @@ TEST_F(BattleFlow, AResultIsShownAsFarAsItCanBeRead)
     ReturnToMenu();
 }
 
+TEST_F(BattleFlow, AResultWhoseRefreshCannotBeReadIsStillShown)
+{
+    PlaceBothFighters();
+    Hear(EMessageType::Result, {{"winner_id", me}, {"refresh", true}, {"coins", "lots"}});
+    WaitFor(EScreenType::DebriefingScreen);
+    EXPECT_TRUE(CurrentBattle().IsBattleWin());
+    ReturnToMenu();
+}
+
 TEST_F(BattleFlow, AResultWithoutAReadableWinnerEndsInTheErrorPopup)
 {
     PlaceBothFighters();

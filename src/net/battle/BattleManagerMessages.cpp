@@ -24,11 +24,19 @@ EPlayerTeam TeamOf(const Json& payload)
     return GetEnumValue(payload, TEAM_ID, EPlayerTeam{});
 }
 
+/// A refresh that cannot be read is no reason to lose the message that carries it: the account is asked for again.
 void ApplyRefresh(const Json& payload)
 {
-    if (GameData* gameData = GameData::Instance())
-        gameData->SetLastRefreshDateTime(DateTimeHelpers::UtcNow().toLocalTime());
-    ServerManager::Instance()->ProcessRefreshUserData(FromJson<FullServiceData>(payload));
+    ServerManager* server = ServerManager::Instance();
+    try {
+        FullServiceData data = FromJson<FullServiceData>(payload);
+        if (GameData* gameData = GameData::Instance())
+            gameData->SetLastRefreshDateTime(DateTimeHelpers::UtcNow().toLocalTime());
+        server->ProcessRefreshUserData(data);
+    } catch (const CodecError& failure) {
+        Log::Error(Format("The refresh of a battle message cannot be read: {0}", failure.what()));
+        server->RefreshUserData();
+    }
 }
 
 } // namespace
