@@ -20,7 +20,8 @@ struct LocalCacheItem {
 };
 
 /// The client's side of the server: the persistent cache of the player's heroes, gear, cards and profile, and the
-/// settings that are read from it. A failure of the database or of a value's encoding is thrown to the caller.
+/// settings that are read from it. A failure of the database, or of a value that cannot be written, is thrown to the
+/// caller; an entry that does not read as its record is dropped.
 class LocalServer final : public Tracked, public IServerCacheProvider {
 public:
     /// The remote value "cache_settings".
