@@ -9,6 +9,8 @@
 #include "ui/popups/WaitingScreen.h"
 #include "ui/roots/BaseRoot.h"
 
+#include <array>
+
 namespace Skarn {
 
 namespace {
@@ -32,6 +34,10 @@ bool IsComing(const PanelBase& panel)
     const EVisibilityState state = panel.view.State();
     return state == EVisibilityState::Visible || state == EVisibilityState::Showing;
 }
+
+/// The generic popups, which answer the back key as one of their buttons would.
+constexpr std::array AnsweringPopupTypes{EPopupType::NoInternetPopup, EPopupType::TimerPopup,
+    EPopupType::OneButtonPopup, EPopupType::TwoButtonsPopup, EPopupType::DeletePopup};
 
 } // namespace
 
@@ -322,10 +328,27 @@ bool UIManager::IsTutorialPreviewShow() const
     return m_tutorialPreviewScreen && m_tutorialPreviewScreen->IsShown();
 }
 
+PopupBase* UIManager::AnsweringPopup(PopupBase* last)
+{
+    for (const EPopupType popupType : AnsweringPopupTypes) {
+        PopupBase* popup = GetPopup(popupType);
+        if (popup && (last ? popup == last : popup->IsShowed()))
+            return popup;
+    }
+    return nullptr;
+}
+
 void UIManager::OnBackButtonClick()
 {
-    if (PopupBase* popup = PopupBase::Last())
-        popup->Close(PopupBase::EBtnClicked::Unknown);
+    PopupBase* last = PopupBase::Last();
+    // The bad-connection notice takes no input, and it would be back in the next frame.
+    if (last && last == GetPopup(EPopupType::BadConnectionPopup))
+        last = nullptr;
+
+    if (PopupBase* popup = AnsweringPopup(last))
+        popup->OnBackButtonClick();
+    else if (last)
+        last->Close(PopupBase::EBtnClicked::Unknown);
     else if (BaseRoot* root = BaseRoot::Last())
         root->Hide();
     else if (IsTutorialShow())

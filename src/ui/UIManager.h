@@ -189,6 +189,9 @@ protected:
     void Update() override;
 
 private:
+    /// The generic popup that is the given top of the popup stack or, with none given, the first generic popup shown.
+    /// A generic popup shown alone is not the top of the stack, yet it covers the screen that would get the back key.
+    static PopupBase* AnsweringPopup(PopupBase* last);
     static PopupBase* ShowWithContent(EPopupType popupType, std::string content, CloseCallback onClose);
     static void ShowConnectionProblem(std::string_view term, CloseCallback onClose);
 

@@ -327,7 +327,8 @@ TEST_F(BattleFlow, AServerThatFallsSilentEndsTheBattleWithTheTimeoutPopup)
     EXPECT_TRUE(UIManager::IsPopupShow(EPopupType::NoInternetPopup));
     EXPECT_TRUE(Play().Reads(ScriptLocalization::PUP_SERVER_TIMEOUT()));
     EXPECT_EQ(GameManager::Instance()->CurrentGameMode(), EGameMode::Unknow);
-    Play().Screenshot("silent-server");
+    Play().Screenshot("silent-server").PressBack().Wait(0.5f);
+    EXPECT_FALSE(UIManager::IsPopupShow()) << "the back key closes the popup as OK does, and asks nothing over it";
     ReturnToMenu();
 }
 

@@ -169,8 +169,16 @@ TEST_F(Battles, AServerThatDiesEndsInAPopupAndTheMenu)
     ExpectApologyAndMenu();
     Play().Screenshot("battle-server-gone");
 
+    // The back key closes the apology as OK does, and only then asks to quit.
+    Play().PressBack().Wait(0.5f);
+    EXPECT_FALSE(UIManager::IsPopupShow());
+    Play().PressBack().Wait(0.5f);
+    EXPECT_TRUE(Play().Reads(ScriptLocalization::PUP_EXIT_GAME()));
+    Play().PressBack().Wait(0.5f);
+    EXPECT_FALSE(UIManager::IsPopupShow());
+
     sandbox.SetOffline(false);
-    Play().Tap("OneButtonPopup/button").Wait(10);
+    Play().Wait(10);
     StartLevel();
     sandbox.SetOffline(true);
     ExpectApologyAndMenu();

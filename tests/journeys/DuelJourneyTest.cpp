@@ -148,11 +148,11 @@ TEST_F(DuelJourney, RefusedCancelledAndUnansweredChallengesLeaveBothFreeForTheNe
     RivalDoes("tap TimerPopup/rightButton");
     ExpectMessage("PUP_INVITE_DECLINED_TEXT");
 
-    // A challenge that is called off comes down on the rival's phone.
+    // A challenge that is called off, here with the back key, comes down on the rival's phone.
     Play().Wait(3);
     ChallengeRival();
     RivalDoes("read challenges you");
-    Play().Tap("TimerPopup/centerButton");
+    Play().PressBack();
     RivalDoes("read has called this duel off");
     RivalDoes("tap OneButtonPopup/button");
 

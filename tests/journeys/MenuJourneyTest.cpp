@@ -3,6 +3,7 @@
 #include "net/ServerManager.h"
 #include "net/service/ServiceManager.h"
 #include "screens/meta/campaign/DungeonSelectionScreen.h"
+#include "tests/support/FakeNetwork.h"
 #include "tests/support/journey/BattleJourney.h"
 
 namespace Skarn {
@@ -86,13 +87,29 @@ TEST_F(MenuJourney, ALostServerInTheMiddleOfTheChestsLeavesTheWayOutOpen)
     OpenCampaign();
 }
 
+TEST_F(MenuJourney, OfflineTheBackKeyPassesTheNoticeToAskToQuit)
+{
+    LaunchToMenu();
+    FakeNetwork::Install().isConnected = false;
+    WaitFor(EPopupType::BadConnectionPopup);
+    Play().Wait(1).PressBack().Wait(0.5f);
+    EXPECT_TRUE(Play().Screenshot("offline-quit-question").Reads(Translate("PUP_EXIT_GAME")))
+        << "the notice takes no input";
+    Play().PressBack().Wait(0.5f);
+    EXPECT_FALSE(UIManager::IsPopupShow(EPopupType::TwoButtonsPopup));
+    EXPECT_TRUE(UIManager::IsPopupShow(EPopupType::BadConnectionPopup));
+}
+
 TEST_F(MenuJourney, LockedLevelsStartNothingAndTheBossPageShowsTheHeroChosenLast)
 {
     LaunchToMenu();
     OpenCampaign();
     Play().Tap("level2/buttonZone").Wait(0.3f);
     EXPECT_TRUE(Play().Reads(Translate("PUP_LEVEL_LOCKED")));
-    Play().Tap("OneButtonPopup/button").Tap("stage_2/buttonZone").Tap("stage_2/buttonZone").Wait(0.3f);
+    Play().PressBack().Wait(0.5f);
+    EXPECT_FALSE(UIManager::IsPopupShow()) << "the back key closes the message first";
+    EXPECT_EQ(UIManager::TopScreenType(), EScreenType::DungeonSelectionScreen);
+    Play().Tap("stage_2/buttonZone").Tap("stage_2/buttonZone").Wait(0.3f);
     EXPECT_TRUE(Play().Reads(Translate("PUP_DUNGEON_LOCKED")));
 
     // The dragon is still loading when the darkmaster is chosen.

@@ -45,16 +45,71 @@ TEST_F(Popups, TheLatestOverlayCoversTheOthersAndTheBackKeyReportsUnknown)
 {
     UIManager::ShowWaitingScreen("Please wait");
     player.Wait(0.5f).Screenshot("waiting");
-    UIManager::ShowOneButtonPopup("Below", {}, "OK");
+    UIManager::ShowOneButtonPopup("Below", Record(), "OK");
     UIManager::ShowTwoButtonsPopup("Above", Record(), "Yes", "No");
     player.Wait(0.3f);
     EXPECT_FALSE(player.TryTap("OneButtonPopup/button"));
 
     ui.OnBackButtonClick();
     EXPECT_EQ(results, std::vector{EBtnClicked::Unknown});
+    EXPECT_TRUE(UIManager::IsOneButtonPopupShow());
     ui.OnBackButtonClick();
-    EXPECT_TRUE(UIManager::IsOneButtonPopupShow()) << "a lone popup leaves the key to the screen";
-    player.Tap("OneButtonPopup/button");
+    EXPECT_EQ(results, (std::vector{EBtnClicked::Unknown, EBtnClicked::FirstBtn})) << "alone, it closes as OK does";
+    EXPECT_FALSE(UIManager::IsPopupShow());
+}
+
+TEST_F(Popups, TheBackKeyClosesEachGenericPopupAsItsWayOutDoesAloneOrUnderTheOfflineNotice)
+{
+    struct Case {
+        const char* name;
+        std::function<void(PopupBase::CloseCallback)> show;
+        EPopupType popupType;
+        EBtnClicked answer;
+    };
+    const Case cases[] = {
+        {"message", [](auto onClose) { UIManager::ShowOneButtonPopup("Level locked", onClose, "OK"); },
+            EPopupType::OneButtonPopup, EBtnClicked::FirstBtn},
+        {"no internet", UIManager::ShowNoInternetPopup, EPopupType::NoInternetPopup, EBtnClicked::FirstBtn},
+        {"server timeout", UIManager::ShowServerTimeoutPopup, EPopupType::NoInternetPopup, EBtnClicked::FirstBtn},
+        {"question", [](auto onClose) { UIManager::ShowTwoButtonsPopup("Leave the game?", onClose, "Yes", "No"); },
+            EPopupType::TwoButtonsPopup, EBtnClicked::Unknown},
+        {"deletion", [](auto onClose) { UIManager::ShowDeletePopup("Remove this opponent?", onClose); },
+            EPopupType::DeletePopup, EBtnClicked::Unknown},
+        // Unknown would tell the asker that the time ran out.
+        {"wait", [](auto onClose) { UIManager::ShowTimerPopup(30, "Waiting", "Cancel", onClose); },
+            EPopupType::TimerPopup, EBtnClicked::FirstBtn},
+        {"invitation", [](auto onClose) { UIManager::ShowTimerPopup(30, "Do you accept?", "Yes", onClose, "No"); },
+            EPopupType::TimerPopup, EBtnClicked::SecondBtn},
+    };
+    // The offline notice is shown again in every frame, as the UI manager's check does.
+    const auto offlineFrame = [this] {
+        UIManager::ShowBadConnectionPopup();
+        player.Wait(0.05f);
+    };
+
+    for (const bool isOffline : {false, true}) {
+        ui.SetEnabled(!isOffline);
+        for (const Case& popup : cases) {
+            SCOPED_TRACE(std::string(popup.name) + (isOffline ? " under the offline notice" : " alone"));
+            results.clear();
+            if (isOffline)
+                offlineFrame(), offlineFrame();
+            popup.show(Record());
+            if (isOffline)
+                offlineFrame(), offlineFrame();
+            player.Wait(0.3f);
+
+            ui.OnBackButtonClick();
+            EXPECT_EQ(results, std::vector{popup.answer});
+            EXPECT_FALSE(UIManager::IsPopupShow(popup.popupType));
+            player.Wait(0.3f);
+        }
+        if (isOffline) {
+            ui.OnBackButtonClick();
+            EXPECT_TRUE(UIManager::IsPopupShow(EPopupType::BadConnectionPopup)) << "the notice takes no input";
+            UIManager::HideBadConnectionPopup();
+        }
+    }
 }
 
 TEST_F(Popups, TheCountdownEndsWithUnknownUnlessAButtonCameFirst)

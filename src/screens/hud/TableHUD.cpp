@@ -34,9 +34,6 @@ void TableHUD::OnBackButtonClick()
         if (!UIManager::IsPopupShow(EPopupType::YourTeamPopup))
             return;
     }
-    // Asked alone, the question to leave closes unanswered rather than being asked again.
-    if (UIManager::IsPopupShow(EPopupType::TwoButtonsPopup))
-        return UIManager::GetPopup(EPopupType::TwoButtonsPopup)->Close(PopupBase::EBtnClicked::Unknown);
     OnExitBtnClick();
 }
 

@@ -15,6 +15,8 @@ public:
     OneButtonPopup() { CloseOnClick(button, EBtnClicked::FirstBtn); }
 
     void InitButtons(std::string title) { btnText.SetText(std::move(title)); }
+    /// As the button: whoever asked goes on the same way.
+    void OnBackButtonClick() override { CloseByBackKey(EBtnClicked::FirstBtn); }
 };
 
 /// Says that the internet or the server is gone.
@@ -36,6 +38,8 @@ public:
     TwoButtonsPopup();
 
     void InitButtons(std::string firstTitle, std::string secondTitle);
+    /// Leaves the question unanswered, which every asker takes as no.
+    void OnBackButtonClick() override { CloseByBackKey(EBtnClicked::Unknown); }
 };
 
 /// Asks before something is deleted; FirstBtn confirms.
@@ -47,6 +51,9 @@ class DeletePopup : public PopupBase {
 
 public:
     DeletePopup();
+
+    /// Deletes nothing.
+    void OnBackButtonClick() override { CloseByBackKey(EBtnClicked::Unknown); }
 };
 
 /// A notice without buttons, up for as long as the network is needed and missing.

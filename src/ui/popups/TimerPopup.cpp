@@ -30,6 +30,11 @@ void TimerPopup::InitTimer(float time)
     timerText.SetText(std::to_string(int(time)));
 }
 
+void TimerPopup::OnBackButtonClick()
+{
+    CloseByBackKey(centerButton.Active() ? EBtnClicked::FirstBtn : EBtnClicked::SecondBtn);
+}
+
 void TimerPopup::Update()
 {
     if (!m_isRun)

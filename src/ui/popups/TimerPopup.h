@@ -21,6 +21,8 @@ public:
     void Init(float seconds, std::string firstBtnTitle, std::string secondBtnTitle);
     /// Sets the time left without starting the countdown.
     void InitTimer(float time);
+    /// As the lone button, or else the second: Unknown would say that the time ran out.
+    void OnBackButtonClick() override;
 
 protected:
     void Update() override;

@@ -84,4 +84,10 @@ void PopupBase::CloseOnClick(Button& button, EBtnClicked result)
     });
 }
 
+void PopupBase::CloseByBackKey(EBtnClicked result)
+{
+    PlaySfx(ESfxType::ClickBack);
+    Close(result);
+}
+
 } // namespace Skarn

@@ -47,6 +47,8 @@ protected:
 
     /// Makes a button play the click sound and close the popup with that result.
     void CloseOnClick(Button& button, EBtnClicked result);
+    /// Plays the back sound and closes the popup with that result.
+    void CloseByBackKey(EBtnClicked result);
 
     CloseCallback onClosePopupAction;
 

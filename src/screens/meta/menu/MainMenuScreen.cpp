@@ -62,9 +62,10 @@ void MainMenuScreen::OnBackButtonClick()
     // A popup alone over the menu is not on top of the popup stack, so the back key comes here.
     if (UIManager::IsPopupShow(EPopupType::SettingsPopup))
         return UIManager::GetPopup(EPopupType::SettingsPopup)->OnBackButtonClick();
-    // The others that come up over the menu by themselves close unanswered; the quit question too.
-    for (const EPopupType popupType : {EPopupType::OneButtonPopup, EPopupType::TwoButtonsPopup,
-             EPopupType::StarterKitPopup, EPopupType::DailyBonusActivePopup, EPopupType::DailyBonusInactivePopup}) {
+    // The others that come up over the menu by themselves close unanswered. The UI manager's own popups, the quit
+    // question among them, have had the key already.
+    for (const EPopupType popupType :
+        {EPopupType::StarterKitPopup, EPopupType::DailyBonusActivePopup, EPopupType::DailyBonusInactivePopup}) {
         if (UIManager::IsPopupShow(popupType))
             return UIManager::GetPopup(popupType)->Close(PopupBase::EBtnClicked::Unknown);
     }

@@ -189,9 +189,6 @@ void HeroSelectionScreen::OnInfoButtonClick()
 
 void HeroSelectionScreen::OnBackButtonClick()
 {
-    // The question is alone over the screen, so the back key comes here: it closes unanswered.
-    if (UIManager::IsPopupShow(EPopupType::TwoButtonsPopup))
-        return UIManager::GetPopup(EPopupType::TwoButtonsPopup)->Close(PopupBase::EBtnClicked::Unknown);
     PlaySfx(ESfxType::Click);
     UIManager::ShowTwoButtonsPopup(ScriptLocalization::PUP_EXIT_DUNGEON(), OnExitPopupClose,
         ScriptLocalization::PUP_BTN_YES(), ScriptLocalization::PUP_BTN_NO());
