@@ -80,6 +80,36 @@ TEST_F(LibraryJourney, AHeroIsLevelledEquippedAndStrippedThroughItsPage)
     WaitFor(EScreenType::MainMenuScreen);
 }
 
+TEST_F(LibraryJourney, ASheetOverAnotherOffersOnlyItsOwnWayToClose)
+{
+    EnterLibrary();
+    Play().Tap("chev_01").Wait(1);
+    const auto closeButtons = [this] {
+        return std::ranges::count_if(
+            Play().Controls(), [](const std::string& path) { return path.ends_with("/closeButton"); });
+    };
+    // Each step lies over the one before; the question names its way back twice, as a cross and as Cancel.
+    const struct {
+        std::string tap;
+        long expected;
+    } steps[] = {
+        {"weapon/button", 1},
+        {"weapon_02_rare/button", 1},
+        {"applyButton", 2},
+    };
+    for (const auto& [tap, expected] : steps) {
+        Play().Tap(tap).Wait(0.3f);
+        EXPECT_EQ(closeButtons(), expected) << tap;
+    }
+    Play().Screenshot("gear-confirm-alone").PressBack().Wait(0.3f);
+    EXPECT_EQ(closeButtons(), 1) << "the sheet on top again offers its cross";
+    for (int sheets = 0; sheets < 3 && closeButtons() > 0; ++sheets)
+        Play().PressBack().Wait(0.3f);
+
+    Play().Tap("boost/button").Tap("boost_01_common/button").Wait(0.3f).Screenshot("boost-fit-alone");
+    EXPECT_EQ(closeButtons(), 1);
+}
+
 TEST_F(LibraryJourney, AReforgeThatIsRefusedOrCutChangesNothingAndALaterOneSucceeds)
 {
     EnterLibrary();

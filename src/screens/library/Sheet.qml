@@ -8,4 +8,5 @@ PopupFrame {
     anchors.fill: parent
     visible: sheet.mainRootObj.active
     closeButton: sheet.closeButton
+    covered: sheet.covered
 }

@@ -10,8 +10,9 @@ Item {
     default property alias content: column.data
     required property ViewBase popup
     property string title: ""
-    // Shown as a cross on the corner.
+    // Shown as a cross on the corner, unless something lies over the panel: only what is on top offers its controls.
     property ButtonWidget closeButton: null
+    property bool covered: false
     property real panelWidth: 640
 
     Rectangle {
@@ -78,7 +79,7 @@ Item {
             width: 56
             height: 56
             widget: root.closeButton
-            visible: root.closeButton !== null && root.closeButton.active
+            visible: root.closeButton !== null && root.closeButton.active && !root.covered
             icon: "close"
             color: Theme.danger
         }

@@ -31,6 +31,13 @@ void BaseRoot::Hide()
     OnHide();
 }
 
+void BaseRoot::MarkCovered()
+{
+    const auto& stack = Stack();
+    for (const Weak<BaseRoot>& root : stack)
+        root->SetCovered(root.Get() != stack.back().Get());
+}
+
 void BaseRoot::ResetScrollPosition()
 {
     for (ScrollView* scroller : contentScrollers)
@@ -40,7 +47,9 @@ void BaseRoot::ResetScrollPosition()
 void BaseRoot::OnShow()
 {
     ResetScrollPosition();
+    std::erase(Stack(), this);
     Stack().emplace_back(this);
+    MarkCovered();
 }
 
 void BaseRoot::OnHide()
@@ -48,6 +57,8 @@ void BaseRoot::OnHide()
     auto& stack = Stack();
     if (const auto entry = std::find(stack.begin(), stack.end(), this); entry != stack.end())
         stack.erase(entry);
+    SetCovered(false);
+    MarkCovered();
 }
 
 } // namespace Skarn

@@ -13,6 +13,8 @@ class BaseRoot : public Component {
     Q_OBJECT
     QML_ANONYMOUS
     SKARN_WIDGET(Widget, mainRootObj)
+    /// Shown, with a sub-view shown after it lying over it: its own controls are not on offer.
+    SKARN_PROPERTY(bool, covered, Covered, false)
 
 public:
     /// The sub-view shown last, of any screen: the one that the back key hides.
@@ -36,6 +38,7 @@ protected:
 
 private:
     static std::vector<Weak<BaseRoot>>& Stack();
+    static void MarkCovered();
 };
 
 } // namespace Skarn
