@@ -2,7 +2,7 @@ import QtQuick
 import Skarn.Ui
 import Skarn.Screens
 
-// The super-skill button in its countdown ring, with its price, and the way to decline.
+// The super-skill button in its countdown ring, with its price and its seconds, and the way to decline.
 Item {
     id: root
 
@@ -39,6 +39,14 @@ Item {
                 anchors.margins: 29
                 widget: root.offer.skillIcon
                 opacity: root.isDisabled ? 0.3 : 1
+            }
+            // The seconds left, as the blessing's countdown shows them, at the foot of the ring.
+            LevelBadge {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: parent.bottom
+                anchors.verticalCenterOffset: -14
+                width: 58
+                text: root.offer.timer.timerText.text
             }
             Icon {
                 anchors.centerIn: parent
