@@ -8,7 +8,6 @@
 #include "core/helpers/ActionHelpers.h"
 #include "core/helpers/DictionaryHelpers.h"
 #include "core/localization/ScriptLocalization.h"
-#include "core/save/GameData.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "net/protocol/JSONFields.h"
@@ -192,11 +191,8 @@ void Battle::TrackCardsUnlessInTutorial()
 void Battle::ShowPlacementHint(const std::string& firstHint)
 {
     const bool hasFought = m_myWinsCount + m_enemyWinsCount != 0;
-    // The hints speak of cards and the camera; on the stand, the popup asks for itself.
-    if (GameData::Instance()->IsArMode())
-        Hud().ShowMessage(hasFought ? ScriptLocalization::HUD_REPLACE_CARD() : firstHint);
-    else
-        Hud().HideMessage();
+    // On the stand too: the choice rises below the hint.
+    Hud().ShowMessage(hasFought ? ScriptLocalization::HUD_REPLACE_CARD() : firstHint);
 }
 
 void Battle::TakeFighter(const Target& entry)

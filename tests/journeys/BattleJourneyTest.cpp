@@ -8,6 +8,7 @@
 #include "core/localization/ScriptLocalization.h"
 #include "core/save/GameData.h"
 #include "data/records/DungeonState.h"
+#include "engine/Translator.h"
 #include "net/ServerManager.h"
 #include "net/protocol/RoomTypes.h"
 #include "platform/storage/Files.h"
@@ -246,6 +247,38 @@ TEST_F(Battles, TrainingIsPlayedWithAnyHeroesOnBothSides)
     FightUntilRound();
     LeaveBattle();
     ExpectNothingLeftBehind();
+}
+
+TEST_F(Battles, OnTheStandTheHintToPlaceAHeroStandsClearAboveTheChoice)
+{
+    const auto expectHintAbove = [this](const std::string& hint, const std::string& sheetTitle) {
+        const QRectF hintPlace = Play().WhereIs(Translate(hint));
+        const QRectF titlePlace = Play().WhereIs(Translate(sheetTitle));
+        ASSERT_FALSE(hintPlace.isEmpty()) << hint;
+        ASSERT_FALSE(titlePlace.isEmpty()) << sheetTitle;
+        EXPECT_LT(hintPlace.bottom(), titlePlace.top()) << hint;
+    };
+
+    StartLevel();
+    PickTeam();
+    WaitFor(EPopupType::YourTeamPopup);
+    Play().Screenshot("stand-dungeon-hint");
+    expectHintAbove("HUD_PUT_CARD", "PUP_TEAM_WHO_FIGHTS");
+    LeaveBattle();
+    StartLevel();
+    CurrentBattle().EndBattle();
+
+    GameManager::Instance()->SelectGameMode(EGameMode::Training);
+    WaitFor(EPopupType::SelectCharacterPopup);
+    Play().Screenshot("stand-training-hint");
+    expectHintAbove("HUD_PUT_TWO_CARD", "PUP_CHOOSE_HERO");
+    Play().Tap("chev_04").Tap("selectButton");
+    Require("the choice for the other side", [] {
+        return UIManager::IsPopupShow(EPopupType::SelectCharacterPopup) && !CurrentBattle().IsMyFighterRequested();
+    });
+    expectHintAbove("HUD_PUT_TWO_CARD", "PUP_CHOOSE_HERO");
+    FightUntilRound();
+    EXPECT_FALSE(Play().Reads(Translate("HUD_PUT_TWO_CARD"))) << "the hint goes with the choice";
 }
 
 TEST_F(Battles, ThePreviewShowsAHeroOnTheStandWithoutAServer)

@@ -250,6 +250,15 @@ std::string Player::FontOf(const std::string& text) const
     return {};
 }
 
+QRectF Player::WhereIs(const std::string& text) const
+{
+    for (const QQuickItem* item : VisibleItems()) {
+        if (item->inherits("QQuickText") && item->property("text").toString() == QString::fromStdString(text))
+            return item->mapRectToScene(item->boundingRect());
+    }
+    return {};
+}
+
 std::vector<std::string> Player::Controls() const
 {
     std::vector<std::string> paths;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 
 #include <functional>
 #include <string>
@@ -40,6 +41,8 @@ public:
     bool Reads(const std::string& text) const;
     /// The font family of the visible text that reads exactly this; empty when there is none.
     std::string FontOf(const std::string& text) const;
+    /// Where the visible text that reads exactly this is drawn, in pixels of the window; empty when there is none.
+    QRectF WhereIs(const std::string& text) const;
     /// The full paths of the visible, enabled controls; some may be covered.
     std::vector<std::string> Controls() const;
 

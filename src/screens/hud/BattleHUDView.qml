@@ -46,7 +46,7 @@ Item {
     // Above the fighters: the foot of the screen belongs to the blessing and to the choice of a hero.
     Item {
         width: parent.width
-        height: 236
+        height: Theme.hudBand
 
         HudMessage { hud: root.view }
     }

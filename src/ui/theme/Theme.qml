@@ -47,6 +47,8 @@ QtObject {
     readonly property int margin: 28
     readonly property int radius: 16
     readonly property int touchSize: 64
+    // The top of a battle screen that the HUD keeps for the health bars and its line of advice.
+    readonly property int hudBand: 236
     readonly property int quick: 110
 
     // The colour that data gave a widget, or `fallback` when it gave none.

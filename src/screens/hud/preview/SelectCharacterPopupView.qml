@@ -11,7 +11,8 @@ ChoiceSheet {
     popup: view
     title: qsTrId("PUP_CHOOSE_HERO")
     sheetWidth: 1300
-    sheetHeight: height - 70
+    // Below the HUD's band, so that the hint to place a hero stays in sight above the choice.
+    sheetHeight: height - Theme.hudBand - Theme.margin
 
     ThemedGrid {
         id: grid
