@@ -4,6 +4,7 @@
 #include "ar/session/ArManager.h"
 #include "battle/BlessingPanels.h"
 #include "core/GameManager.h"
+#include "core/GameSettings.h"
 #include "core/helpers/ApplicationHelpers.h"
 #include "data/tables/ContentTables.h"
 #include "engine/Log.h"
@@ -61,6 +62,39 @@ TEST_F(Debugging, ThePanelIsOfferedOnlyOnRequest)
 {
     LaunchToMenu();
     EXPECT_FALSE(Play().Sees("DebugPanel/handle"));
+}
+
+TEST_F(Debugging, TheTabLiesBesideEveryControlAndOverNone)
+{
+    options.platform.isDebug = true;
+    LaunchToMenu();
+    const auto expectClear = [this](const std::string& where) {
+        Play().Wait(0.5f);
+        EXPECT_TRUE(Play().Sees("DebugPanel/handle")) << where;
+        // The world's touch pad lies under the whole interface.
+        EXPECT_THAT(Play().ControlsUnder("DebugPanel/handle"), testing::Each(testing::Eq("world"))) << where;
+    };
+    expectClear("menu");
+    Play().Tap("libraryButton");
+    WaitFor(EScreenType::LibraryScreen);
+    expectClear("collection");
+    Play().Tap("chev_01").Wait(1);
+    expectClear("hero page");
+    Play().PressBack().PressBack();
+    Play().Tap("playButton").Tap("campaignModeBtn");
+    WaitFor(EScreenType::DungeonSelectionScreen);
+    expectClear("dungeons and their levels");
+    Play().PressBack().PressBack();
+    WaitFor(EScreenType::MainMenuScreen);
+
+    GameObject::Create("Switches").AddComponent<GameSettings>(DeveloperSwitches{.isPreviewWithoutAr = true});
+    Client().Seams().checkCameraPermission = [](const auto& answer) { answer(true); };
+    Client().Seams().isArInitialized = [] { return true; };
+    GameManager::Instance()->SelectGameMode(EGameMode::Preview);
+    Play().Tap("selectCharButton").Tap("SelectCharacterPopup/chev_04").Tap("selectButton");
+    Require("the hero's tip", [] { return UIManager::Instance()->IsTutorialPreviewShow(); });
+    Play().Screenshot("debug-tab-preview");
+    expectClear("preview with the hero's tip");
 }
 
 TEST_F(Debugging, EveryEntryCanBePressedInTheMenu)

@@ -83,6 +83,17 @@ void CollectVisible(QQuickItem& item, std::vector<QQuickItem*>& found)
         CollectVisible(*child, found);
 }
 
+/// Where a finger reaches the control: a control may reach beyond its face.
+QRectF TouchAreaOf(const QQuickItem& control)
+{
+    QRectF area = control.mapRectToScene(control.boundingRect());
+    for (const QQuickItem* child : control.childItems()) {
+        if (child->inherits("QQuickMouseArea"))
+            area |= child->mapRectToScene(child->boundingRect());
+    }
+    return area;
+}
+
 void ScrollIntoView(const QQuickItem& item)
 {
     for (QQuickItem* above = item.parentItem(); above; above = above->parentItem()) {
@@ -267,6 +278,26 @@ std::vector<std::string> Player::Controls() const
             paths.push_back(PathOf(*item).join('/').toStdString());
     }
     return paths;
+}
+
+std::vector<std::string> Player::ControlsUnder(const std::string& path) const
+{
+    std::vector<const QQuickItem*> controls;
+    for (const QQuickItem* item : VisibleItems()) {
+        if (IsUsable(*item))
+            controls.push_back(item);
+    }
+    std::vector<std::string> under;
+    for (const QQuickItem* control : controls) {
+        if (!Matches(PathOf(*control), path))
+            continue;
+        const QRectF area = TouchAreaOf(*control);
+        for (const QQuickItem* other : controls) {
+            if (other != control && !Matches(PathOf(*other), path) && TouchAreaOf(*other).intersects(area))
+                under.push_back(PathOf(*other).join('/').toStdString());
+        }
+    }
+    return under;
 }
 
 Player& Player::Draw()

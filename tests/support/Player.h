@@ -45,6 +45,8 @@ public:
     QRectF WhereIs(const std::string& text) const;
     /// The full paths of the visible, enabled controls; some may be covered.
     std::vector<std::string> Controls() const;
+    /// The visible, enabled controls whose touch areas overlap that of the control at `path`.
+    std::vector<std::string> ControlsUnder(const std::string& path) const;
 
     /// Draws one frame on the screen, and returns when it is there.
     Player& Draw();

@@ -85,13 +85,26 @@ Item {
         }
     }
 
-    IconButton {
+    // Closed, a narrow tab in the strip that every screen leaves free along its right edge; open, a cross beside the
+    // sheet.
+    Pressable {
         widget: root.view.handle
         anchors.right: sheet.visible ? sheet.left : parent.right
-        y: 110
-        width: 44
-        height: 44
-        icon: sheet.visible ? "close" : "menu"
-        color: Theme.magic
+        anchors.verticalCenter: parent.verticalCenter
+        width: sheet.visible ? Theme.touchSize : Theme.edgeTab
+        height: Theme.touchSize
+        touchWidth: width
+
+        ButtonFace {
+            anchors.fill: parent
+            // Only the inner corners are rounded: the outer ones lie beyond the edge.
+            anchors.rightMargin: sheet.visible ? 0 : -radius
+            color: Theme.magic
+        }
+        Icon {
+            anchors.centerIn: parent
+            name: sheet.visible ? "close" : "menu"
+            size: parent.width * 0.58
+        }
     }
 }

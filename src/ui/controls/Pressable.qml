@@ -13,6 +13,8 @@ WidgetItem {
     readonly property bool pressed: area.pressed
     readonly property bool down: area.pressed && area.containsMouse && interactable
     property real pressedScale: 0.94
+    // A tab that hugs the window's edge reaches no further than its face, so that it covers nothing beside it.
+    property real touchWidth: Math.max(width, Theme.touchSize)
 
     // For a control that changes only the look, and so has no widget.
     signal clicked()
@@ -25,7 +27,7 @@ WidgetItem {
         id: area
 
         anchors.centerIn: parent
-        width: Math.max(root.width, Theme.touchSize)
+        width: root.touchWidth
         height: Math.max(root.height, Theme.touchSize)
         cursorShape: root.interactable ? Qt.PointingHandCursor : Qt.ArrowCursor
         onPressed: if (root.button) root.button.press()

@@ -49,6 +49,8 @@ QtObject {
     readonly property int touchSize: 64
     // The top of a battle screen that the HUD keeps for the health bars and its line of advice.
     readonly property int hudBand: 236
+    // What a tab may take of the margin along the window's edge.
+    readonly property int edgeTab: 22
     readonly property int quick: 110
 
     // The colour that data gave a widget, or `fallback` when it gave none.
