@@ -69,7 +69,7 @@ TEST_F(Debugging, TheTabLiesBesideEveryControlAndOverNone)
     options.platform.isDebug = true;
     LaunchToMenu();
     const auto expectClear = [this](const std::string& where) {
-        Play().Wait(0.5f);
+        Play().Wait(0.5f).Screenshot("debug-tab-" + where);
         EXPECT_TRUE(Play().Sees("DebugPanel/handle")) << where;
         // The world's touch pad lies under the whole interface.
         EXPECT_THAT(Play().ControlsUnder("DebugPanel/handle"), testing::Each(testing::Eq("world"))) << where;
@@ -79,11 +79,11 @@ TEST_F(Debugging, TheTabLiesBesideEveryControlAndOverNone)
     WaitFor(EScreenType::LibraryScreen);
     expectClear("collection");
     Play().Tap("chev_01").Wait(1);
-    expectClear("hero page");
+    expectClear("hero");
     Play().PressBack().PressBack();
     Play().Tap("playButton").Tap("campaignModeBtn");
     WaitFor(EScreenType::DungeonSelectionScreen);
-    expectClear("dungeons and their levels");
+    expectClear("dungeons");
     Play().PressBack().PressBack();
     WaitFor(EScreenType::MainMenuScreen);
 
@@ -93,8 +93,7 @@ TEST_F(Debugging, TheTabLiesBesideEveryControlAndOverNone)
     GameManager::Instance()->SelectGameMode(EGameMode::Preview);
     Play().Tap("selectCharButton").Tap("SelectCharacterPopup/chev_04").Tap("selectButton");
     Require("the hero's tip", [] { return UIManager::Instance()->IsTutorialPreviewShow(); });
-    Play().Screenshot("debug-tab-preview");
-    expectClear("preview with the hero's tip");
+    expectClear("preview-tip");
 }
 
 TEST_F(Debugging, EveryEntryCanBePressedInTheMenu)
