@@ -79,6 +79,27 @@ TEST_F(StartupJourney, TheFirstLaunchDownloadsAndCautionsAndTheSecondDoesNeither
     EXPECT_FALSE(UIManager::IsPopupShow());
 }
 
+TEST_F(StartupJourney, TheFirstTapAfterTheStartupPopupsOpensTheHeroesAtOnce)
+{
+    Launch();
+    GameData::Instance()->SetVideoIsShown(true);
+    for (int tutorial = 1; tutorial <= int(ETutorialScreenType::Scan); ++tutorial)
+        GameData::Instance()->TutorialShowed(ETutorialScreenType(tutorial));
+    WaitFor(EPopupType::OneButtonPopup, 60);
+    Play().Tap("OneButtonPopup/button");
+    WaitFor(EPopupType::WhatsNewPopup);
+    Play().Tap("okBtn");
+    WaitFor(EPopupType::StarterKitPopup);
+    Play().Tap("StarterKitPopup/closeButton");
+
+    // The first tap after the popups lands at once: it opens the library in the frame that answers it, and the
+    // portraits come after the screen, decoded away from the frame.
+    ASSERT_TRUE(Play().TryTap("libraryButton"));
+    EXPECT_EQ(UIManager::TopScreenType(), EScreenType::LibraryScreen);
+    Require("the portraits", [this] { return Play().PicturesOnTheirWay() == 0; });
+    Play().Screenshot("library-first-visit");
+}
+
 TEST_F(StartupJourney, ACutDownloadGoesOnWhereItStopped)
 {
     sandbox.Content().CutNextBundleAfter(1000);

@@ -300,6 +300,24 @@ std::vector<std::string> Player::ControlsUnder(const std::string& path) const
     return under;
 }
 
+int Player::PicturesOnTheirWay() const
+{
+    // A picture on its way may be drawn transparent until it is there, so opacity does not count here. Laying the
+    // items out first gives each picture the size at which it is asked for.
+    VisibleItems();
+    constexpr int Loading = 2; // QQuickImageBase::Loading
+    int count = 0;
+    std::function<void(const QQuickItem&)> visit = [&](const QQuickItem& item) {
+        if (!item.isVisible())
+            return;
+        count += item.inherits("QQuickImageBase") && item.property("status").toInt() == Loading;
+        for (const QQuickItem* child : item.childItems())
+            visit(*child);
+    };
+    visit(*m_window.contentItem());
+    return count;
+}
+
 Player& Player::Draw()
 {
     Expose();

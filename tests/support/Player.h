@@ -47,6 +47,8 @@ public:
     std::vector<std::string> Controls() const;
     /// The visible, enabled controls whose touch areas overlap that of the control at `path`.
     std::vector<std::string> ControlsUnder(const std::string& path) const;
+    /// How many of the pictures on screen are still being decoded.
+    int PicturesOnTheirWay() const;
 
     /// Draws one frame on the screen, and returns when it is there.
     Player& Draw();

@@ -5,6 +5,7 @@ Picture {
     property real size: 36
 
     key: name === "" ? "" : "icons/" + name
+    asynchronous: false
     implicitWidth: size
     implicitHeight: size
 }

@@ -2,7 +2,9 @@ import QtQuick
 import Skarn.Engine
 import Skarn.Ui
 
-// The picture of an image widget, or the one named by `key`, decoded at the size at which it is shown.
+// The picture of an image widget, or the one named by `key`, decoded at the size at which it is shown. It is decoded
+// away from the frame, so that a screen full of portraits answers the tap that opens it at once; the picture fades in
+// when it is there.
 WidgetItem {
     id: root
 
@@ -12,6 +14,8 @@ WidgetItem {
     property alias fillMode: image.fillMode
     property alias mirror: image.mirror
     property alias smooth: image.smooth
+    // Small pictures, such as icons, are cheap enough to come with their screen.
+    property alias asynchronous: image.asynchronous
 
     implicitWidth: Theme.touchSize
     implicitHeight: Theme.touchSize
@@ -31,5 +35,12 @@ WidgetItem {
         sourceSize.width: pixels
         sourceSize.height: pixels
         fillMode: Image.PreserveAspectFit
+        asynchronous: true
+        // A picture that was decoded before is there at once, without a fade.
+        opacity: status === Image.Ready ? 1 : 0
+
+        Behavior on opacity {
+            NumberAnimation { duration: Theme.quick }
+        }
     }
 }

@@ -11,6 +11,9 @@ ScrollPane {
     required property ListWidget grids
     readonly property int cardsPerRow: 5
     readonly property real cardWidth: (width - 12 - (cardsPerRow - 1) * Theme.gap) / cardsPerRow
+    // Until the groups are placed, every card stands at the top and would seem near: building all their faces at
+    // once held up the tap that opened the page.
+    property bool isPlaced: false
 
     widget: grids
     visible: grids.active
@@ -20,6 +23,7 @@ ScrollPane {
         id: groups
 
         spacing: Theme.gap
+        onPositioningComplete: root.isPlaced = true
 
         Repeater {
             model: root.grids.model
@@ -40,8 +44,13 @@ ScrollPane {
                 }
 
                 Grid {
+                    id: cards
+
+                    property bool isPlaced: false
+
                     columns: root.cardsPerRow
                     spacing: Theme.gap
+                    onPositioningComplete: isPlaced = true
 
                     Repeater {
                         model: group.item.cards.model
@@ -49,7 +58,7 @@ ScrollPane {
                         CollectionCard {
                             width: root.cardWidth
                             height: Math.round(root.cardWidth * 1.05)
-                            isNear: root.visible && Math.abs(group.y + y + height / 2 - root.contentY - root.height / 2) < root.height / 2 + height
+                            isNear: root.visible && root.isPlaced && cards.isPlaced && Math.abs(group.y + y + height / 2 - root.contentY - root.height / 2) < root.height / 2 + height
                         }
                     }
                 }
