@@ -1,8 +1,11 @@
+#include "engine/Assets.h"
 #include "engine/media/SoundMixer.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/media/VoiceStream.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SampleMedia.h"
+
+#include <QFile>
 
 #include <gmock/gmock.h>
 
@@ -63,6 +66,38 @@ TEST_F(Media, WavCutBeforeItsFirstSampleIsRefused)
     const QByteArray wav = MakeWav({7}, 8000);
     for (qsizetype size = 0; size < wav.size(); ++size)
         EXPECT_FALSE(SoundClip::FromWav(wav.left(size))) << size;
+}
+
+/// Resident memory, as /proc counts it.
+double ResidentMegabytes()
+{
+    QFile status("/proc/self/status");
+    status.open(QFile::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    }
+    return 0;
+}
+
+TEST_F(Media, LongWavFileIsReadOnlyWhereItPlays)
+{
+    constexpr int frames = 8 << 20;
+    std::vector<int16_t> ramp(frames);
+    std::ranges::generate(ramp, [n = 0]() mutable { return static_cast<int16_t>(n++ % 4000); });
+    const QByteArray wav = MakeWav(ramp, VoiceStream::SampleRate);
+    assets.Add("sounds/long.wav", wav);
+    assets.Add("sounds/cut.wav", wav.left(36) + QByteArray(2 << 20, 0));
+    const QString path = QString::fromStdString(Assets::Find("sounds/long.wav").value().string());
+
+    const double before = ResidentMegabytes();
+    const auto clip = SoundClip::FromWavFile(path).value();
+    EXPECT_LT(ResidentMegabytes() - before, wav.size() / 4e6) << "of " << wav.size() / 1e6 << " MB";
+    ASSERT_EQ(clip.FrameCount(), frames);
+    EXPECT_EQ(clip.Sample(3999, 0), 3999);
+    EXPECT_EQ(clip.Sample(frames - 1, 0), (frames - 1) % 4000);
+    EXPECT_FALSE(SoundClip::FromWavFile(QString::fromStdString(Assets::Find("sounds/cut.wav").value().string())));
+    EXPECT_FALSE(SoundClip::FromWavFile(path + ".absent"));
 }
 
 TEST_F(Media, GroupPlaysForItsLengthOnTheFrameClock)

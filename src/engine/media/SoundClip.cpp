@@ -1,5 +1,6 @@
 #include "engine/media/SoundClip.h"
 
+#include <QFile>
 #include <QtEndian>
 
 namespace Skarn {
@@ -34,6 +35,26 @@ QByteArrayView FindChunk(QByteArrayView wav, QByteArrayView name)
 
 std::optional<SoundClip> SoundClip::FromWav(const QByteArray& wav)
 {
+    auto bytes = std::make_shared<const QByteArray>(wav);
+    return Read(*bytes, bytes);
+}
+
+std::optional<SoundClip> SoundClip::FromWavFile(const QString& path)
+{
+    constexpr qint64 leastMappedSize = 1 << 20;
+    auto file = std::make_shared<QFile>(path);
+    if (!file->open(QFile::ReadOnly))
+        return std::nullopt;
+    if (file->size() < leastMappedSize)
+        return FromWav(file->readAll());
+    // The mapping lasts as long as the open file. Files are replaced by renaming, so the mapped one never changes.
+    if (const uchar* mapped = file->map(0, file->size()))
+        return Read(QByteArrayView(mapped, file->size()), std::move(file));
+    return FromWav(file->readAll());
+}
+
+std::optional<SoundClip> SoundClip::Read(QByteArrayView wav, std::shared_ptr<const void> bytes)
+{
     const QByteArrayView header = FindChunk(wav, "fmt ");
     const QByteArrayView data = FindChunk(wav, "data");
     if (!wav.startsWith("RIFF") || header.size() < qsizetype{sizeof(WavFormat)})
@@ -44,11 +65,14 @@ std::optional<SoundClip> SoundClip::FromWav(const QByteArray& wav)
     if (!isPcm16 || format.channels < 1 || format.channels > 2 || format.sampleRate == 0)
         return std::nullopt;
 
-    SoundClip clip{format.sampleRate, format.channels, {}};
-    clip.samples.resize(static_cast<size_t>(data.size()) / sizeof(int16_t));
+    SoundClip clip;
+    clip.sampleRate = format.sampleRate;
+    clip.channels = format.channels;
+    clip.m_bytes = std::move(bytes);
+    clip.m_samples = data.data();
+    clip.m_sampleCount = static_cast<size_t>(data.size()) / sizeof(int16_t);
     if (clip.FrameCount() == 0)
         return std::nullopt;
-    qFromLittleEndian<int16_t>(data.data(), static_cast<qsizetype>(clip.samples.size()), clip.samples.data());
     return clip;
 }
 

@@ -5,17 +5,14 @@
 #include "engine/Time.h"
 #include "engine/media/Speaker.h"
 
-#include <QFile>
-
 namespace Skarn {
 
 namespace {
 
 std::shared_ptr<const SoundClip> LoadClip(const std::string& group)
 {
-    QFile file(Assets::Find("sounds/" + group + ".wav").value_or(""));
-    if (file.exists() && file.open(QFile::ReadOnly)) {
-        if (auto clip = SoundClip::FromWav(file.readAll()))
+    if (const auto path = Assets::Find("sounds/" + group + ".wav")) {
+        if (auto clip = SoundClip::FromWavFile(QString::fromStdString(path->string())))
             return std::make_shared<SoundClip>(std::move(*clip));
     }
     Log::Warning("The sound \"" + group + "\" is missing or unreadable");

@@ -7,7 +7,7 @@
 namespace Skarn {
 
 class Speaker;
-struct SoundClip;
+class SoundClip;
 struct Voice;
 
 /// Plays sound groups and the music playlist. The group "click" is the asset "sounds/click.wav".

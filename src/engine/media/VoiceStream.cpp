@@ -39,8 +39,8 @@ bool VoiceStream::Mix(Cursor& cursor, std::vector<float>& sum)
         const size_t next = std::min(frame + 1, clip.FrameCount() - 1);
         const auto share = static_cast<float>(cursor.frame - std::floor(cursor.frame));
         for (size_t channel = 0; channel < Channels; ++channel) {
-            const float from = clip.samples[frame * clip.channels + channel % clip.channels];
-            const float to = clip.samples[next * clip.channels + channel % clip.channels];
+            const float from = clip.Sample(frame, channel % clip.channels);
+            const float to = clip.Sample(next, channel % clip.channels);
             sum[at + channel] += std::lerp(from, to, share) * gain;
         }
         cursor.frame += static_cast<double>(voice.pitch) * clip.sampleRate / SampleRate;
