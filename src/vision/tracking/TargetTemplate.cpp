@@ -45,15 +45,15 @@ std::vector<TemplatePatch> FindPatches(const cv::Mat_<float>& image)
 
 } // namespace
 
-TargetTemplate::TargetTemplate(cv::Mat grey)
-    : m_grey(std::move(grey))
+TargetTemplate::TargetTemplate(const cv::Mat& grey)
+    : m_grey(grey)
     , m_levels(LevelCount)
 {
 }
 
 cv::Size2d TargetTemplate::Extent() const
 {
-    return cv::Size2d(m_grey.size()) / static_cast<double>(LongerSide());
+    return cv::Size2d(m_grey.Size()) / static_cast<double>(LongerSide());
 }
 
 int TargetTemplate::LevelOfSize(double longerSide) const
@@ -66,7 +66,7 @@ const TemplateLevel& TargetTemplate::Level(int level) const
     LazyLevel& lazy = m_levels[level];
     std::call_once(lazy.isPrepared, [&] {
         cv::Mat image;
-        Resized(m_grey, std::exp2(-level / 2.0)).convertTo(image, CV_32F);
+        Resized(m_grey.Unpacked(), std::exp2(-level / 2.0)).convertTo(image, CV_32F);
         lazy.level.image = Blurred(image, Smoothing);
         lazy.level.patches = FindPatches(lazy.level.image);
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vision/Homography.h"
+#include "vision/tracking/PackedPixels.h"
 
 #include <mutex>
 #include <vector>
@@ -27,9 +28,11 @@ struct TemplateLevel {
 
 /// A picture at a ladder of sizes, each 1.4 times smaller than the one before. Safe to share between threads.
 /// Its own coordinates make its longer side 1 long.
+///
+/// The picture is kept packed, since a deck holds many and the levels of only a few are ever prepared.
 class TargetTemplate {
 public:
-    explicit TargetTemplate(cv::Mat grey);
+    explicit TargetTemplate(const cv::Mat& grey);
 
     cv::Size2d Extent() const;
     Quad Corners() const { return CornersOf({{}, Extent()}); }
@@ -45,9 +48,9 @@ private:
         TemplateLevel level;
     };
 
-    int LongerSide() const { return std::max(m_grey.cols, m_grey.rows); }
+    int LongerSide() const { return std::max(m_grey.Size().width, m_grey.Size().height); }
 
-    cv::Mat m_grey;
+    PackedPixels m_grey;
     mutable std::vector<LazyLevel> m_levels;
 };
 
