@@ -124,6 +124,8 @@ private:
     void StartUserDataRefresh();
     void ValidateOwnedCards();
     void OnServiceMessage(const IncomingMessageData& message);
+    /// Takes the rank from the player object anew; a failure leaves it for the next login.
+    void ReloadRank();
     void RetryUserDataRefresh();
     void ScheduleUserDataRefresh(float delay);
     void UpdateFighters(const FightersData<FighterDataOverrided>& fighters);

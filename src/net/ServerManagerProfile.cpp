@@ -155,8 +155,24 @@ void ServerManager::OnServiceMessage(const IncomingMessageData& message)
     if (m_userDataRefresh != EUserDataRefresh::AwaitingValidation || !message.Data.contains("refresh"))
         return;
     m_userDataRefresh = EUserDataRefresh::Idle;
+    ReloadRank();
     // After the refresh, which the session has posted too: a start that ends in between must ask again.
     MainThread::Post(Guard([this] { m_localhost->SetCache(UserDataRefreshState::KEY, UserDataRefreshState{false}); }));
+}
+
+void ServerManager::ReloadRank()
+{
+    // The refresh carries no rank, and the player object has what the rooms booked.
+    if (!m_client)
+        return;
+    const auto onLoaded = [this](const DatabaseObject& dbo) {
+        if (!m_userProfile)
+            return;
+        m_userProfile->TakeRank(dbo);
+        SaveProfile();
+    };
+    m_client->Database().LoadMyPlayerObject(
+        Guard(onLoaded), Guard([](const BackendError& error) { Log::Error(error.Message); }));
 }
 
 void ServerManager::RetryUserDataRefresh()

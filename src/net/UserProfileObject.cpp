@@ -94,7 +94,9 @@ void UserProfileObject::TakeRank(const DatabaseObject& dbo)
         m_rank.SetObject(dbo);
     } catch (const CodecError& failure) {
         Log::Error(Format("[UserProfileObject::TakeRank] {0}", failure.what()));
+        return;
     }
+    RankChanged.Raise(*this);
 }
 
 UserProfileObject& UserProfileObject::Update(std::string id, std::string name)

@@ -58,6 +58,8 @@ public:
 
     Event<const std::string&> DisplayNameChanged;
     Event<int> IconChanged;
+    /// Raised when the rank has been read from the server again.
+    Event<const UserProfileObject&> RankChanged;
 
 private:
     void ApplyPlayerSettings();

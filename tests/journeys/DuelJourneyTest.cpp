@@ -3,6 +3,8 @@
 #include "data/player/LocalPlayerProfile.h"
 #include "engine/Translator.h"
 #include "net/ServerManager.h"
+#include "net/protocol/RoomTypes.h"
+#include "sandbox/rooms/RoomDirectory.h"
 #include "screens/meta/menu/MainMenuScreen.h"
 #include "tests/support/journey/CameraJourney.h"
 #include "ui/UIManager.h"
@@ -90,6 +92,39 @@ struct DuelJourney : CameraJourney {
         LocalPlayerProfile::Instance()->AddFriendProfile(rivalId, "Rival", 3);
         Play().Tap(rivalId + "/duelBtn");
         WaitFor(EPopupType::TimerPopup);
+    }
+
+    /// A won round earns experience and coins even in a lost duel, so the rank bar has something to show.
+    void FightUntilAWonRound()
+    {
+        ChallengeRival();
+        RivalDoes("tap TimerPopup/leftButton");
+        RivalDoes("team");
+        PickTeam();
+        Order("fight");
+        FightUntil("a won round", [] { return CurrentBattle().MyWinsCount() > 0; });
+    }
+
+    /// The duel was booked as a loss, and the profile, the menu's rank bar and its coins show what the server holds.
+    void ExpectShownAsBooked(int coinsBefore, const std::string& screenshot)
+    {
+        const Account account = sandbox.Accounts().Get(ServerManager::UserId());
+        PlayerRankObject booked;
+        booked.SetSettings(ServerManager::Instance()->PlayerSetting());
+        booked.SetObject(account.Progress);
+        ASSERT_EQ(booked.DuelRank().Loss, 1);
+        ASSERT_GT(account.Coins, coinsBefore);
+
+        const UserProfileObject& profile = *ServerManager::Instance()->UserProfile();
+        const auto& menu = dynamic_cast<MainMenuScreen&>(*UIManager::GetScreen(EScreenType::MainMenuScreen));
+        const std::string xp =
+            fmt::format("{}/{}", booked.TotalXP() - booked.PrevXP(), booked.NextXP() - booked.PrevXP());
+        Require("the rank and the coins that the server holds", [&] {
+            return profile.Loss() == 1 && profile.TotalXP() == booked.TotalXP()
+                && profile.Consumables().PlayerCoins().Coins() == account.Coins && menu.rankUI.statsText.Text() == xp;
+        });
+        EXPECT_EQ(menu.rankUI.rankIcon.rankText.Text(), std::to_string(booked.Level()));
+        EXPECT_TRUE(Play().Screenshot(screenshot).Reads(std::to_string(account.Coins)));
     }
 
     void ExpectMessage(const std::string& term, float patienceSeconds = 20)
@@ -225,42 +260,34 @@ TEST_F(DuelJourney, ARivalWhoVanishesInMidBattleLoses)
     WaitFor(EScreenType::MainMenuScreen);
 }
 
-TEST_F(DuelJourney, APhoneThatDropsOutOfADuelShowsWhatTheServerBookedAtItsNextLogin)
+TEST_F(DuelJourney, APhoneKilledInMidDuelShowsWhatTheServerBookedAtItsNextLogin)
 {
     Meet();
-    ChallengeRival();
-    RivalDoes("tap TimerPopup/leftButton");
-    RivalDoes("team");
-    PickTeam();
-    Order("fight");
-    // A won round earns experience and coins even in a lost duel, so the rank bar has something to show.
-    FightUntil("a won round", [] { return CurrentBattle().MyWinsCount() > 0; });
+    FightUntilAWonRound();
+    const int coinsBefore = sandbox.Accounts().Get(ServerManager::UserId()).Coins;
+
+    Quit();
+    LaunchToMenu();
+    EXPECT_EQ(Outcome(), "won");
+    ExpectShownAsBooked(coinsBefore, "duel-killed-next-login");
+}
+
+TEST_F(DuelJourney, APhoneThatLosesItsLinkInMidDuelShowsWhatTheServerBookedBackOnTheMenu)
+{
+    Meet();
+    FightUntilAWonRound();
     const std::string me = ServerManager::UserId();
     const int coinsBefore = sandbox.Accounts().Get(me).Coins;
 
-    Quit(); // As when the phone's process is killed in mid-battle.
-    LaunchToMenu();
+    for (RoomPlayer* player : sandbox.Rooms().OfType(RoomTypes::DUO).back()->JoinedPlayers()) {
+        if (player->UserId() == me)
+            player->Disconnect("The link is cut");
+    }
     EXPECT_EQ(Outcome(), "won");
-
-    const Account account = sandbox.Accounts().Get(me);
-    PlayerRankObject booked;
-    booked.SetSettings(ServerManager::Instance()->PlayerSetting());
-    booked.SetObject(account.Progress);
-    ASSERT_EQ(booked.DuelRank().Loss, 1);
-    ASSERT_GT(account.Coins, coinsBefore);
-
-    const UserProfileObject& profile = *ServerManager::Instance()->UserProfile();
-    EXPECT_EQ(profile.Loss(), 1);
-    EXPECT_EQ(profile.TotalXP(), booked.TotalXP());
-    EXPECT_EQ(profile.Level(), booked.Level());
-    const PlayerRankUI& rankBar =
-        dynamic_cast<MainMenuScreen&>(*UIManager::GetScreen(EScreenType::MainMenuScreen)).rankUI;
-    EXPECT_EQ(rankBar.rankIcon.rankText.Text(), std::to_string(booked.Level()));
-    EXPECT_EQ(rankBar.statsText.Text(),
-        fmt::format("{}/{}", booked.TotalXP() - booked.PrevXP(), booked.NextXP() - booked.PrevXP()));
-    Require("the coins that the server holds",
-        [&] { return profile.Consumables().PlayerCoins().Coins() == account.Coins; });
-    EXPECT_TRUE(Play().Screenshot("duel-dropped-next-login").Reads(std::to_string(account.Coins)));
+    WaitFor(EPopupType::OneButtonPopup);
+    Play().Tap("OneButtonPopup/button");
+    WaitFor(EScreenType::MainMenuScreen);
+    ExpectShownAsBooked(coinsBefore, "duel-cut-back-on-menu");
 }
 
 TEST_F(DuelJourney, APrintedCardFightsAHeroOnTheRivalsStand)

@@ -109,6 +109,10 @@ void BattleManager::Terminate(const std::string& reason)
         return;
     Log::Info("Terminating battle");
     CloseConnection(true);
+    // The room may have booked a result that this phone never heard, as when it left or lost touch in mid-battle.
+    if (m_hasJoined && !m_hasResult)
+        if (ServerManager* server = ServerManager::Instance())
+            server->RefreshUserData();
     RunContained([&] { onBattleTerminated.Raise(reason); });
     Object().Destroy();
 }

@@ -152,6 +152,8 @@ private:
     bool m_isLost = false;
     bool m_isRoomGone = false;
     bool m_hasJoined = false;
+    /// Whether the room has said how the battle ended, since the last restart.
+    bool m_hasResult = false;
 
     QDateTime m_serverTime;
     double m_secondsSinceServerTime = 0;

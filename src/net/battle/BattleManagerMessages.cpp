@@ -67,6 +67,7 @@ void BattleManager::SendFightersPool(const std::vector<std::string>& fighterIds)
 
 void BattleManager::RestartBattle()
 {
+    m_hasResult = false;
     SendMessage(EMessageType::Restart, {}, EServerFlags::None);
 }
 
@@ -217,6 +218,7 @@ void BattleManager::OnResult(const Json& payload)
         GiveUp("the result names no winner that can be read");
         return;
     }
+    m_hasResult = true;
     // The rank is earned even when the session ends within the frame.
     ThreadDispatcher::Invoke([self = Weak(this), mode = m_battleInfo.Mode, result = std::move(*read)] {
         Log::Info(Format("Battle finished. Winner: {0}", result.WinnerId));

@@ -67,6 +67,7 @@ void PlayerRankUI::UpdateByConnectionChange()
 void PlayerRankUI::OnLogin(UserProfileObject& profile)
 {
     ShowUnlessCounting(profile);
+    profile.RankChanged.Add(this, &PlayerRankUI::ShowUnlessCounting);
     profile.Update(Guard([this](UserProfileObject& updated) { ShowUnlessCounting(updated); }));
     UpdateByConnectionChange();
 }
