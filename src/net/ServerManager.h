@@ -76,6 +76,9 @@ public:
     /// Has the owned cards validated and the cache refreshed soon, and tries until that has worked, also after a
     /// restart. For whenever the server may have changed the account without the client hearing of it.
     void RefreshUserData();
+    /// As RefreshUserData, and takes the rank from the server again once the account has come: for a battle whose end
+    /// this phone did not hear, which the refresh says nothing of.
+    void RefreshUserDataAndRank();
     void ProcessRefreshUserData(const FullServiceData& data);
 
     // Battles. A request for a match ends with exactly one of its callbacks.
@@ -148,6 +151,7 @@ private:
     bool m_isLoggedIn = false;
     RoutineHandle m_relogin;
     EUserDataRefresh m_userDataRefresh = EUserDataRefresh::Idle;
+    bool m_isRankDue = false;
     RoutineHandle m_userDataRetry;
 
     BattleFactory m_battleFactory;

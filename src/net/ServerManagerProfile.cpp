@@ -113,6 +113,12 @@ void ServerManager::RefreshUserData()
     ScheduleUserDataRefresh(USER_DATA_DELAY_SECONDS);
 }
 
+void ServerManager::RefreshUserDataAndRank()
+{
+    m_isRankDue = true;
+    RefreshUserData();
+}
+
 void ServerManager::StartUserDataRefresh()
 {
     if (!m_isLoggedIn || m_userDataRefresh != EUserDataRefresh::Idle
@@ -155,7 +161,8 @@ void ServerManager::OnServiceMessage(const IncomingMessageData& message)
     if (m_userDataRefresh != EUserDataRefresh::AwaitingValidation || !message.Data.contains("refresh"))
         return;
     m_userDataRefresh = EUserDataRefresh::Idle;
-    ReloadRank();
+    if (std::exchange(m_isRankDue, false))
+        ReloadRank();
     // After the refresh, which the session has posted too: a start that ends in between must ask again.
     MainThread::Post(Guard([this] { m_localhost->SetCache(UserDataRefreshState::KEY, UserDataRefreshState{false}); }));
 }

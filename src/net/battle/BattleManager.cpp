@@ -112,7 +112,7 @@ void BattleManager::Terminate(const std::string& reason)
     // The room may have booked a result that this phone never heard, as when it left or lost touch in mid-battle.
     if (m_hasJoined && !m_hasResult)
         if (ServerManager* server = ServerManager::Instance())
-            server->RefreshUserData();
+            server->RefreshUserDataAndRank();
     RunContained([&] { onBattleTerminated.Raise(reason); });
     Object().Destroy();
 }
