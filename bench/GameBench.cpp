@@ -4,6 +4,7 @@
 
 #include "engine/Assets.h"
 #include "tests/support/journey/BattleJourney.h"
+#include "tests/support/journey/HostLine.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -13,9 +14,7 @@
 
 #include <fstream>
 #include <iostream>
-#include <poll.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace Skarn {
 namespace {
@@ -63,23 +62,7 @@ protected:
         if (!m_isHosted)
             return;
         std::cout << "frame" << std::endl;
-        std::string line;
-        while (true) {
-            pollfd input{STDIN_FILENO, POLLIN, 0};
-            if (poll(&input, 1, 1) <= 0) {
-                QCoreApplication::processEvents();
-                continue;
-            }
-            char letter = 0;
-            if (read(STDIN_FILENO, &letter, 1) != 1)
-                std::_Exit(1); // The host is gone.
-            if (letter != '\n')
-                line += letter;
-            else if (line == "step")
-                return;
-            else
-                line.clear();
-        }
+        while (ReadHostLine() != "step") { }
     }
 
     /// Fights level 1 to its end, drawing a frame now and then, and returns to the menu.

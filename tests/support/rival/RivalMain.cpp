@@ -6,35 +6,15 @@
 #include "engine/Time.h"
 #include "net/ServerManager.h"
 #include "tests/support/journey/BattleJourney.h"
+#include "tests/support/journey/HostLine.h"
 
 #include <QGuiApplication>
 
 #include <iostream>
-#include <poll.h>
-#include <unistd.h>
 
 using namespace Skarn;
 
 namespace {
-
-/// Serves the network while it waits. Ends the process when the test is gone.
-std::string ReadLine()
-{
-    std::string line;
-    while (true) {
-        pollfd input{STDIN_FILENO, POLLIN, 0};
-        if (poll(&input, 1, 1) <= 0) {
-            QCoreApplication::processEvents();
-            continue;
-        }
-        char letter = 0;
-        if (read(STDIN_FILENO, &letter, 1) != 1)
-            std::_Exit(1);
-        if (letter == '\n')
-            return line;
-        line += letter;
-    }
-}
 
 class RivalClient final : public BattleJourney {
 public:
@@ -60,7 +40,7 @@ private:
     void KeepInStep() override
     {
         std::cout << "frame" << std::endl;
-        for (std::string line = ReadLine(); line != "step"; line = ReadLine())
+        for (std::string line = ReadHostLine(); line != "step"; line = ReadHostLine())
             m_order = line;
     }
 
