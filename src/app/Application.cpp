@@ -13,6 +13,7 @@ Application::Application(ApplicationOptions options)
     , m_settings(ApplicationSettings::Load(m_options.platform.serverUrl))
 {
     KeepLargeBlocksApart();
+    ShareThreadHeaps();
     m_platform.Links(); // Claims the data folder before anything is written to it.
     LocalServer::CheckReinstall();
     if (m_options.preparePlatform)

@@ -10,4 +10,8 @@ void ReturnFreedMemory();
 /// converted for each screen end up in the heap and leave holes there that no later allocation fills.
 void KeepLargeBlocksApart();
 
+/// Lets the threads share a few heaps. The renderer's, decoders' and tracker's workers would otherwise each keep a heap
+/// of their own, whose freed pages stay with that heap; the threads seldom allocate at once, so they hardly wait.
+void ShareThreadHeaps();
+
 } // namespace Skarn
