@@ -144,7 +144,9 @@ TEST_F(DuelJourney, AnInviteLinkLeadsToTheSameResultOnBothSides)
 {
     Meet();
     Play().Tap("playBtn").Tap("sendLinkBtn");
-    ExpectMessage("PUP_LINK_COPIED");
+    // The player leaves the message open while the friend answers.
+    WaitFor(EPopupType::OneButtonPopup);
+    EXPECT_TRUE(Play().Reads(Translate("PUP_LINK_COPIED")));
     const QString link = QGuiApplication::clipboard()->text();
     EXPECT_EQ(QProcess::execute(Program("skarn"), {"--data-dir", RivalFolder(), link}), 0);
 
@@ -154,6 +156,8 @@ TEST_F(DuelJourney, AnInviteLinkLeadsToTheSameResultOnBothSides)
     EXPECT_TRUE(LocalPlayerProfile::Instance()->GetFriendProfile(rivalId));
     Play().Screenshot("duel-invited").Tap("TimerPopup/leftButton");
 
+    WaitFor(EScreenType::HeroSelectionScreen);
+    EXPECT_FALSE(UIManager::IsPopupShow()) << "a message of the menu stays over the choice of a team";
     PickTeam();
     Play().Wait(1).Screenshot("duel-waiting-for-team");
     RivalDoes("team");

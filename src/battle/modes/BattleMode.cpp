@@ -26,6 +26,8 @@ Battle& BattleMode::SetUpBattle(EGameMode gameMode, bool isAr, Action successHan
     battle.OnPrepare = [trace] {
         trace("prepare");
         UIManager::HideWaitingScreen();
+        // A message left open on the menu, such as the copied invite link, has had its say once the team is chosen.
+        UIManager::HideAllPopups();
         UIManager::ShowScreen(EScreenType::HeroSelectionScreen, true, true);
     };
     battle.OnReadyStart = [trace, successHandler = std::move(successHandler)] {
