@@ -28,20 +28,20 @@ int Distance(const Descriptor& first, const Descriptor& second)
 
 } // namespace
 
-DescriptorIndex::DescriptorIndex(std::vector<Descriptor> descriptors)
-    : m_descriptors(std::move(descriptors))
-    , m_keyBits(KeyBitsFor(m_descriptors.size()))
+DescriptorIndex::DescriptorIndex(std::span<const Feature> features)
+    : m_features(features)
+    , m_keyBits(KeyBitsFor(m_features.size()))
     , m_tables(DescriptorBits / m_keyBits)
 {
     for (std::size_t number = 0; number < m_tables.size(); ++number) {
         Table& table = m_tables[number];
         table.starts.assign((1u << m_keyBits) + 1, 0);
-        for (const Descriptor& descriptor : m_descriptors)
-            ++table.starts[Key(descriptor, number)];
+        for (const Feature& feature : m_features)
+            ++table.starts[Key(feature.descriptor, number)];
         std::partial_sum(table.starts.begin(), table.starts.end(), table.starts.begin());
-        table.members.resize(m_descriptors.size());
-        for (int index = 0; index < std::ssize(m_descriptors); ++index)
-            table.members[--table.starts[Key(m_descriptors[index], number)]] = index;
+        table.members.resize(m_features.size());
+        for (int index = 0; index < std::ssize(m_features); ++index)
+            table.members[--table.starts[Key(m_features[index].descriptor, number)]] = index;
     }
 }
 
@@ -55,7 +55,7 @@ std::optional<DescriptorIndex::Neighbour> DescriptorIndex::Nearest(const Descrip
             continue;
         for (int place = table.starts[key]; place < table.starts[key + 1]; ++place) {
             const int index = table.members[place];
-            const int distance = Distance(query, m_descriptors[index]);
+            const int distance = Distance(query, m_features[index].descriptor);
             if (distance < best.distance)
                 best = {index, distance};
         }

@@ -3,10 +3,12 @@
 #include "vision/tracking/ImageFeatures.h"
 
 #include <optional>
+#include <span>
 
 namespace Skarn {
 
-/// Finds the most similar of many descriptors by looking only at those that share a run of bits with the query.
+/// Finds the feature whose descriptor is most similar, of many, by looking only at those that share a run of bits
+/// with the query. It reads the descriptors where the features lie, so they must outlive it and stay in place.
 class DescriptorIndex {
 public:
     struct Neighbour {
@@ -14,12 +16,12 @@ public:
         int distance;
     };
 
-    explicit DescriptorIndex(std::vector<Descriptor> descriptors = {});
+    explicit DescriptorIndex(std::span<const Feature> features = {});
 
     std::optional<Neighbour> Nearest(const Descriptor& query, int maxDistance) const;
 
 private:
-    /// The descriptors in the order of one run of their bits; `starts` has the first place of each value.
+    /// The features in the order of one run of their descriptors' bits; `starts` has the first place of each value.
     struct Table {
         std::vector<int> starts;
         std::vector<int> members;
@@ -27,7 +29,7 @@ private:
 
     unsigned Key(const Descriptor& descriptor, std::size_t table) const;
 
-    std::vector<Descriptor> m_descriptors;
+    std::span<const Feature> m_features;
     unsigned m_keyBits;
     std::vector<Table> m_tables;
 };

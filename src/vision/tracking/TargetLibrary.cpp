@@ -4,6 +4,7 @@
 #include "vision/ImageTracker.h"
 #include "vision/tracking/TemplateAlignment.h"
 
+#include <algorithm>
 #include <atomic>
 #include <numeric>
 #include <thread>
@@ -75,16 +76,20 @@ LearntPicture::LearntPicture(const cv::Mat& grey, double featureArea)
 TargetLibrary::TargetLibrary(std::vector<std::unique_ptr<LearntPicture>> pictures)
     : m_pictures(std::move(pictures))
 {
-    std::vector<Descriptor> descriptors;
-    for (int picture = 0; picture < Count(); ++picture) {
-        if (!m_pictures[picture])
-            continue;
-        for (const Feature& feature : m_pictures[picture]->features) {
-            m_features.emplace_back(picture, &feature);
-            descriptors.push_back(feature.descriptor);
+    std::size_t count = 0;
+    for (const std::unique_ptr<LearntPicture>& picture : m_pictures)
+        count += picture ? picture->features.size() : 0;
+    m_features.reserve(count);
+    m_firstFeature.reserve(m_pictures.size() + 1);
+    for (const std::unique_ptr<LearntPicture>& picture : m_pictures) {
+        m_firstFeature.push_back(static_cast<int>(m_features.size()));
+        if (picture) {
+            m_features.insert(m_features.end(), picture->features.begin(), picture->features.end());
+            std::vector<Feature>().swap(picture->features);
         }
     }
-    m_index = DescriptorIndex(std::move(descriptors));
+    m_firstFeature.push_back(static_cast<int>(m_features.size()));
+    m_index = DescriptorIndex(m_features);
 }
 
 std::optional<TargetLibrary::Match> TargetLibrary::MatchFeature(const Feature& feature) const
@@ -93,8 +98,9 @@ std::optional<TargetLibrary::Match> TargetLibrary::MatchFeature(const Feature& f
         m_index.Nearest(feature.descriptor, MaxDescriptorDistance);
     if (!nearest)
         return std::nullopt;
-    const auto [picture, known] = m_features[nearest->index];
-    return Match{picture, known, nearest->distance};
+    // Pictures without features begin where the next one does, so this is the picture that holds the feature.
+    const auto picture = std::ranges::upper_bound(m_firstFeature, nearest->index) - m_firstFeature.begin() - 1;
+    return Match{static_cast<int>(picture), &m_features[nearest->index], nearest->distance};
 }
 
 std::optional<int> TargetLibrary::Identify(const FramePyramid& frame, const Quad& corners) const

@@ -13,7 +13,7 @@ struct LearntPicture {
 
     TargetTemplate shape;
     Fingerprint fingerprint;
-    /// In the template's coordinates.
+    /// In the template's coordinates. The library takes them over into its one list of all features.
     std::vector<Feature> features;
 };
 
@@ -40,7 +40,9 @@ public:
 
 private:
     std::vector<std::unique_ptr<LearntPicture>> m_pictures;
-    std::vector<std::pair<int, const Feature*>> m_features;
+    /// Picture after picture; `m_firstFeature` has where each picture's begin, and the end.
+    std::vector<Feature> m_features;
+    std::vector<int> m_firstFeature;
     DescriptorIndex m_index;
 };
 
