@@ -64,15 +64,17 @@ Deck LoadDeck(const QDir& folder)
     const QFileInfoList files = folder.entryInfoList({"*.png"}, QDir::Files, QDir::Name);
     if (files.size() < 2)
         throw std::runtime_error(fmt::format("no cards in {}", qPrintable(folder.path())));
-    Deck deck{std::vector<QImage>(files.size()), {}};
+    // The tracker loads a picture again when it first comes before the camera, long after this returns.
     std::vector<TargetLoader> loaders;
-    for (qsizetype i = 0; i < files.size(); ++i)
-        loaders.emplace_back([&, i] { return deck.pictures[i] = QImage(files[i].filePath()); });
+    for (const QFileInfo& file : files)
+        loaders.emplace_back([path = file.filePath()] { return QImage(path); });
 
     const double start = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-    deck.library = BuildTargetLibrary(loaders);
+    Deck deck{{}, BuildTargetLibrary(loaders)};
     Report("track_targets", static_cast<double>(files.size()));
     Report("track_learning_cpu_seconds", CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - start);
+    for (const QFileInfo& file : files)
+        deck.pictures.emplace_back(file.filePath());
     return deck;
 }
 

@@ -14,7 +14,8 @@ namespace Skarn {
 
 class TargetLibrary;
 
-/// Loads one of the pictures to look for. Called once, on any thread; a null picture is never found.
+/// Loads one of the pictures to look for, on any thread: when the pictures are learnt, and once more when this one
+/// first comes before the camera, so that it need not be kept meanwhile. A null picture is never found.
 using TargetLoader = std::function<QImage()>;
 
 /// Learns the pictures, which takes a second or two for a whole deck. Null when stopped.

@@ -6,6 +6,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+
 namespace Skarn {
 namespace {
 
@@ -121,6 +125,36 @@ TEST_F(ImageTrackerTest, TwoCopiesAreTwoTargetsThatKeepTheirIdentities)
     const std::vector<TrackedTarget> withoutRight = tracker.Track(both, {2, {rightId}});
     ASSERT_EQ(withoutRight.size(), 1u);
     EXPECT_EQ(withoutRight[0].id, leftId);
+}
+
+TEST_F(ImageTrackerTest, LoadsACardAgainOnlyWhenItFirstComesBeforeTheCamera)
+{
+    std::array<std::atomic<int>, DeckSize> loads{};
+    std::vector<TargetLoader> deck;
+    for (unsigned card = 0; card < DeckSize; ++card) {
+        // Card 1's file has gone since it was learnt.
+        deck.emplace_back([&, card] { return ++loads[card] > 1 && card == 1 ? QImage() : ClutterCard(card); });
+    }
+    ImageTracker fresh(BuildTargetLibrary(deck), ImageTracker::Searching::InLine);
+    EXPECT_TRUE(std::ranges::all_of(loads, [](const std::atomic<int>& count) { return count == 1; }));
+
+    const auto seenIn = [&](const QImage& frame) {
+        std::vector<TrackedTarget> seen;
+        for (int i = 0; i < 8; ++i)
+            seen = fresh.Track(frame);
+        return seen;
+    };
+    const std::vector<TrackedTarget> second =
+        seenIn(Shoot({{.picture = ClutterCard(2), .centre = {500, 300}, .length = 300, .turn = 20}}));
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].id.picture, 2);
+    EXPECT_EQ(loads[2], 2);
+    EXPECT_TRUE(seenIn(Shoot({{ClutterCard(1)}})).empty());
+    EXPECT_EQ(loads[1], 2);
+
+    // Nearer, other sizes of the card are prepared from the picture loaded before.
+    EXPECT_EQ(seenIn(Shoot({{.picture = ClutterCard(2), .length = 650, .turn = 10}})).size(), 1u);
+    EXPECT_TRUE(std::ranges::all_of(loads, [](const std::atomic<int>& count) { return count <= 2; }));
 }
 
 TEST_F(ImageTrackerTest, ThreadDeliversEachPoseWithItsOwnFrame)

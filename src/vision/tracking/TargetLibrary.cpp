@@ -44,9 +44,11 @@ std::shared_ptr<const TargetLibrary> BuildTargetLibrary(const std::vector<Target
     const auto learn = [&] {
         for (std::size_t i = next++; i < pictures.size() && !stop.stop_requested(); i = next++) {
             const cv::Mat grey = ToGrey(pictures[i]());
-            if (std::min(grey.cols, grey.rows) >= LeastPictureSide)
-                learnt[i] = std::make_unique<LearntPicture>(
-                    WithAtMost(grey, featureArea * TemplateOverFeatureArea), featureArea);
+            if (std::min(grey.cols, grey.rows) < LeastPictureSide)
+                continue;
+            const double templateArea = featureArea * TemplateOverFeatureArea;
+            learnt[i] = std::make_unique<LearntPicture>(WithAtMost(grey, templateArea), featureArea,
+                [load = pictures[i], templateArea] { return WithAtMost(ToGrey(load()), templateArea); });
         }
     };
 
@@ -58,8 +60,8 @@ std::shared_ptr<const TargetLibrary> BuildTargetLibrary(const std::vector<Target
     return stop.stop_requested() ? nullptr : std::make_shared<const TargetLibrary>(std::move(learnt));
 }
 
-LearntPicture::LearntPicture(const cv::Mat& grey, double featureArea)
-    : shape(grey)
+LearntPicture::LearntPicture(const cv::Mat& grey, double featureArea, TargetTemplate::Loader load)
+    : shape(grey.size(), std::move(load))
     , fingerprint(Fingerprint::OfPicture(grey))
 {
     // A tiny picture is enlarged, as the camera may well show it larger than its file.

@@ -8,8 +8,8 @@ namespace Skarn {
 
 /// All that is known about one picture.
 struct LearntPicture {
-    /// `featureArea` is how many pixels the largest size has at which features are taken.
-    LearntPicture(const cv::Mat& grey, double featureArea);
+    /// `featureArea` is how many pixels the largest size has at which features are taken; `load` gives `grey` again.
+    LearntPicture(const cv::Mat& grey, double featureArea, TargetTemplate::Loader load);
 
     TargetTemplate shape;
     Fingerprint fingerprint;

@@ -45,15 +45,16 @@ std::vector<TemplatePatch> FindPatches(const cv::Mat_<float>& image)
 
 } // namespace
 
-TargetTemplate::TargetTemplate(const cv::Mat& grey)
-    : m_grey(grey)
+TargetTemplate::TargetTemplate(cv::Size size, Loader load)
+    : m_size(size)
+    , m_load(std::move(load))
     , m_levels(LevelCount)
 {
 }
 
 cv::Size2d TargetTemplate::Extent() const
 {
-    return cv::Size2d(m_grey.Size()) / static_cast<double>(LongerSide());
+    return cv::Size2d(m_size) / static_cast<double>(LongerSide());
 }
 
 int TargetTemplate::LevelOfSize(double longerSide) const
@@ -61,12 +62,23 @@ int TargetTemplate::LevelOfSize(double longerSide) const
     return cvRound(std::clamp(2 * std::log2(LongerSide() / longerSide), 0.0, LevelCount - 1.0));
 }
 
+const cv::Mat& TargetTemplate::Picture() const
+{
+    std::call_once(m_isLoaded, [&] {
+        const cv::Mat grey = m_load ? m_load() : cv::Mat();
+        // A file that changed or went missing since it was learnt must not be followed as if it were the same.
+        m_grey = grey.type() == CV_8U && grey.size() == m_size ? grey : cv::Mat::zeros(m_size, CV_8U);
+        m_load = nullptr;
+    });
+    return m_grey;
+}
+
 const TemplateLevel& TargetTemplate::Level(int level) const
 {
     LazyLevel& lazy = m_levels[level];
     std::call_once(lazy.isPrepared, [&] {
         cv::Mat image;
-        Resized(m_grey.Unpacked(), std::exp2(-level / 2.0)).convertTo(image, CV_32F);
+        Resized(Picture(), std::exp2(-level / 2.0)).convertTo(image, CV_32F);
         lazy.level.image = Blurred(image, Smoothing);
         lazy.level.patches = FindPatches(lazy.level.image);
     });

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "vision/Homography.h"
-#include "vision/tracking/PackedPixels.h"
 
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -29,17 +29,22 @@ struct TemplateLevel {
 /// A picture at a ladder of sizes, each 1.4 times smaller than the one before. Safe to share between threads.
 /// Its own coordinates make its longer side 1 long.
 ///
-/// The picture is kept packed, since a deck holds many and the levels of only a few are ever prepared.
+/// The picture is loaded again when a level of it is first prepared, and kept from then on: a deck holds many,
+/// and few of them ever come before the camera.
 class TargetTemplate {
 public:
-    explicit TargetTemplate(const cv::Mat& grey);
+    /// Gives the picture, grey and at the size that it was learnt at. Anything else counts as a blank picture,
+    /// which is never found.
+    using Loader = std::function<cv::Mat()>;
+
+    TargetTemplate(cv::Size size, Loader load);
 
     cv::Size2d Extent() const;
     Quad Corners() const { return CornersOf({{}, Extent()}); }
 
     /// The level whose longer side is nearest to this many pixels; level 0 is the largest.
     int LevelOfSize(double longerSide) const;
-    /// Prepared on first use, since few of a deck's cards ever come before the camera.
+    /// Prepared on first use.
     const TemplateLevel& Level(int level) const;
 
 private:
@@ -48,9 +53,13 @@ private:
         TemplateLevel level;
     };
 
-    int LongerSide() const { return std::max(m_grey.Size().width, m_grey.Size().height); }
+    int LongerSide() const { return std::max(m_size.width, m_size.height); }
+    const cv::Mat& Picture() const;
 
-    PackedPixels m_grey;
+    cv::Size m_size;
+    mutable Loader m_load;
+    mutable std::once_flag m_isLoaded;
+    mutable cv::Mat m_grey;
     mutable std::vector<LazyLevel> m_levels;
 };
 

@@ -11,7 +11,7 @@ constexpr double FeatureArea = 200'000;
 
 std::unique_ptr<LearntPicture> Learnt(const QImage& picture)
 {
-    return std::make_unique<LearntPicture>(ToGrey(picture), FeatureArea);
+    return std::make_unique<LearntPicture>(ToGrey(picture), FeatureArea, TargetTemplate::Loader());
 }
 
 TEST(TargetLibrary, NamesThePictureThatHoldsAFeaturePastPicturesWithoutAny)
