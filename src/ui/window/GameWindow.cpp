@@ -14,9 +14,26 @@
 
 namespace Skarn {
 
+namespace {
+
+/// Qt packs pictures of up to half its size into one shared texture, which it sizes to cover the window: 2048 by 1024
+/// pixels, 8 MB, for 1280 by 720, and the pictures it takes are large enough to be drawn one at a time anyway. At 512
+/// by 512 it still takes every icon, which is where sharing one texture saves draw calls; the others get textures of
+/// their own size.
+void ShareOneTextureForIconsOnly()
+{
+    for (const char* side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
+        if (qEnvironmentVariableIsEmpty(side))
+            qputenv(side, "512");
+    }
+}
+
+} // namespace
+
 GameWindow::GameWindow(UIManager& ui, const QUrl& scene, QVariantMap sceneProperties)
     : m_languageChanged(Translator::Current().OnLanguageChanged.Subscribe([this] { engine()->retranslate(); }))
 {
+    ShareOneTextureForIconsOnly();
     setTitle("Skarn");
     setMinimumSize({480, 270});
     resize(1280, 720);
