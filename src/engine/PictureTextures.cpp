@@ -35,9 +35,10 @@ public:
             picture = QImage(m_size, QImage::Format_ARGB32_Premultiplied);
             picture.fill(Qt::transparent);
         }
-        const bool isReady =
-            picture.format() == QImage::Format_ARGB32_Premultiplied || picture.format() == QImage::Format_RGB32;
-        return isReady ? picture : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // In place where the depth stays the same, as from ARGB32, so that a large picture is not held twice.
+        if (picture.format() != QImage::Format_ARGB32_Premultiplied && picture.format() != QImage::Format_RGB32)
+            picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+        return picture;
     }
 
 private:
