@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Skarn.Ui
 
@@ -14,22 +13,9 @@ Item {
     visible: widget.active && widget.progress < 1
     opacity: 1 - widget.progress * widget.progress
 
-    Repeater {
-        model: root.visible ? 14 : 0
-
-        Rectangle {
-            required property int index
-            // The golden angle spreads any number of sparks evenly.
-            readonly property real angle: index * 2.4
-            readonly property real distance: root.reach * root.widget.progress * (0.55 + index % 4 * 0.15)
-
-            x: Math.cos(angle) * distance - width / 2
-            y: Math.sin(angle) * distance - height / 2
-            width: (6 + index % 3 * 3) * Math.max(1, root.reach / 140) * (1.2 - root.widget.progress)
-            height: width
-            rotation: 45 + root.widget.progress * 180
-            color: root.color
-            antialiasing: true
-        }
+    SparkRing {
+        progress: root.widget.progress
+        reach: root.reach
+        color: root.color
     }
 }
