@@ -35,6 +35,20 @@ QByteArray WithJsonMember(const QByteArray& glb, const QByteArray& member)
     return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
 }
 
+/// The connections of the models' materials, which Qt 6.4 makes once more whenever a material's shader changes.
+int MaterialConnections(const QObject& scene)
+{
+    struct Access : QObject {
+        using QObject::receivers;
+    };
+    int connections = 0;
+    for (QObject* material : scene.findChildren<QObject*>()) {
+        if (material->inherits("QQuick3DCustomMaterial") && material->metaObject()->indexOfProperty("progress") >= 0)
+            connections += (material->*&Access::receivers)(SIGNAL(progressChanged()));
+    }
+    return connections;
+}
+
 class Scene : public EngineTest {
 protected:
     ParticleSystem& Particles(const char* recipe)
@@ -235,6 +249,8 @@ TEST_F(Scene, DrawsAnAnimatedModelWithParticlesAndText)
         return seen;
     };
     EXPECT_EQ(colorsAt({{0, 0.5}, {2, 0.5}, {-2, -2}, {-2, 2}}), "r-gb");
+    const auto* scene = window->findChild<SceneMirror*>()->property("scene").value<QObject*>();
+    const int connections = MaterialConnections(*scene);
 
     animator.AddState("Step", "step");
     animator.SetBool("Step", true);
@@ -244,10 +260,10 @@ TEST_F(Scene, DrawsAnAnimatedModelWithParticlesAndText)
     EXPECT_EQ(colorsAt({{2, 0.1}, {2, 0.95}}), "r-");
     model.SetProgress(1);
     EXPECT_EQ(colorsAt({{2, 0.1}, {2, 0.95}}), "rr");
+    EXPECT_EQ(MaterialConnections(*scene), connections) << "A figure formed again connects its material again";
 
     // Models come and go with every battle; what draws them must not pile up.
     model.Object().Destroy();
-    const auto* scene = window->findChild<SceneMirror*>()->property("scene").value<QObject*>();
     const auto objectCount = scene->findChildren<QObject*>().size();
     for (int battle = 0; battle < 50; ++battle) {
         auto& fighter = Spawn<ModelRenderer>(std::make_shared<ModelData>(*square));

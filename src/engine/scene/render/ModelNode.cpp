@@ -78,7 +78,7 @@ ModelNode::ModelNode(QQmlComponent& component, QQuick3DObject& scene)
     m_node = qobject_cast<QQuick3DObject*>(component.createWithInitialProperties(
         {{"geometry", QVariant::fromValue(m_geometry)}, {"baseMapData", QVariant::fromValue(m_baseMap)}},
         component.creationContext()));
-    m_material = m_node->property("paint").value<QObject*>();
+    m_paints = {m_node->property("detailedPaint").value<QObject*>(), m_node->property("plainPaint").value<QObject*>()};
     m_node->setParent(&scene);
     m_node->setParentItem(&scene);
     for (QQuick3DObject* resource : std::initializer_list<QQuick3DObject*>{m_geometry, m_baseMap}) {
@@ -97,21 +97,27 @@ void ModelNode::Show(const SceneFrame& frame, const SceneFrame::Model& model, co
     if (model.joints != m_posedBy)
         Pose(model.joints);
 
-    m_material->setProperty("keyDirection", frame.key.direction);
-    m_material->setProperty("keyColor", frame.key.color);
-    m_material->setProperty("rimDirection", frame.rim.direction);
-    m_material->setProperty("rimColor", frame.rim.color);
-    m_material->setProperty("ambientDirection", frame.ambient.direction);
-    m_material->setProperty("ambientColor", frame.ambient.color);
-    m_material->setProperty("progress", model.progress);
-    m_material->setProperty("flash", model.flash);
-    m_material->setProperty("brightness", model.brightness);
+    SetUniform("keyDirection", frame.key.direction);
+    SetUniform("keyColor", frame.key.color);
+    SetUniform("rimDirection", frame.rim.direction);
+    SetUniform("rimColor", frame.rim.color);
+    SetUniform("ambientDirection", frame.ambient.direction);
+    SetUniform("ambientColor", frame.ambient.color);
+    SetUniform("progress", model.progress);
+    SetUniform("flash", model.flash);
+    SetUniform("brightness", model.brightness);
     m_node->setProperty("visible", true);
 }
 
 void ModelNode::Hide()
 {
     m_node->setProperty("visible", false);
+}
+
+void ModelNode::SetUniform(const char* name, const QVariant& value)
+{
+    for (QObject* paint : m_paints)
+        paint->setProperty(name, value);
 }
 
 void ModelNode::Upload(const ModelBatch& batch)
@@ -135,8 +141,8 @@ void ModelNode::Upload(const ModelBatch& batch)
     blank.fill(Qt::white);
     SetImage(*m_baseMap, batch.texture.isNull() ? blank : batch.texture);
 
-    m_material->setProperty("figureHeight", m_model->height);
-    m_material->setProperty("textured", !batch.texture.isNull());
+    SetUniform("figureHeight", m_model->height);
+    SetUniform("textured", !batch.texture.isNull());
     m_node->setProperty("blended", batch.blended);
     m_node->setProperty("doubleSided", batch.doubleSided);
 }

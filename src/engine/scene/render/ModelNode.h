@@ -5,6 +5,8 @@
 #include <QQuick3DGeometry>
 #include <QQuick3DTextureData>
 
+#include <array>
+
 class QQmlComponent;
 
 namespace Skarn {
@@ -26,11 +28,13 @@ public:
 private:
     void Upload(const ModelBatch& batch);
     void Pose(const std::vector<QMatrix4x4>& joints);
+    void SetUniform(const char* name, const QVariant& value);
 
     QQuick3DGeometry* m_geometry = new QQuick3DGeometry;
     QQuick3DTextureData* m_baseMap = new QQuick3DTextureData;
     QQuick3DObject* m_node = nullptr;
-    QObject* m_material = nullptr;
+    /// The materials of the surface, one for each fragment shader; both take every uniform.
+    std::array<QObject*, 2> m_paints{};
     std::shared_ptr<const ModelData> m_model;
     const ModelBatch* m_batch = nullptr;
     std::vector<QMatrix4x4> m_posedBy;

@@ -2,20 +2,24 @@ import QtQuick
 import QtQuick3D
 
 // One batch of a model, filled in by ModelNode. Its vertices come posed, so the node itself stays at the origin.
+//
+// Each fragment shader has a material of its own, and the surface switches between them: Qt 6.4 connects every
+// property of a custom material once more whenever its shader changes, so one material whose shader followed the
+// figure gained a connection on each property at every figure formed.
 Model {
     id: surface
 
     property alias baseMapData: baseTexture.textureData
-    readonly property alias paint: paint
+    readonly property alias detailedPaint: detailed
+    readonly property alias plainPaint: plain
     property bool blended
     property bool doubleSided
 
-    Texture { id: baseTexture }
+    component Paint: CustomMaterial {
+        property bool blended
+        property bool doubleSided
 
-    materials: CustomMaterial {
-        id: paint
-
-        property TextureInput baseMap: TextureInput { texture: baseTexture }
+        property TextureInput baseMap
         property bool textured
         property real figureHeight
         property real progress
@@ -30,9 +34,29 @@ Model {
 
         shadingMode: CustomMaterial.Unshaded
         vertexShader: "model.vert"
-        fragmentShader: textured || progress < 1 ? "detailed.frag" : "plain.frag"
-        sourceBlend: surface.blended ? CustomMaterial.One : CustomMaterial.NoBlend
-        destinationBlend: surface.blended ? CustomMaterial.OneMinusSrcAlpha : CustomMaterial.NoBlend
-        cullMode: surface.doubleSided ? Material.NoCulling : Material.BackFaceCulling
+        sourceBlend: blended ? CustomMaterial.One : CustomMaterial.NoBlend
+        destinationBlend: blended ? CustomMaterial.OneMinusSrcAlpha : CustomMaterial.NoBlend
+        cullMode: doubleSided ? Material.NoCulling : Material.BackFaceCulling
     }
+
+    Texture { id: baseTexture }
+
+    Paint {
+        id: detailed
+
+        baseMap: TextureInput { texture: baseTexture }
+        fragmentShader: "detailed.frag"
+        blended: surface.blended
+        doubleSided: surface.doubleSided
+    }
+
+    Paint {
+        id: plain
+
+        fragmentShader: "plain.frag"
+        blended: surface.blended
+        doubleSided: surface.doubleSided
+    }
+
+    materials: detailed.textured || detailed.progress < 1 ? [detailed] : [plain]
 }
