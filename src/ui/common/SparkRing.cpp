@@ -43,29 +43,27 @@ SparkRing::SparkRing()
 
 void SparkRing::SetProgress(qreal progress)
 {
-    if (progress == m_progress)
-        return;
-    m_progress = progress;
-    update();
-    Q_EMIT progressChanged();
+    Change(m_progress, progress, &SparkRing::progressChanged);
 }
 
 void SparkRing::SetReach(qreal reach)
 {
-    if (reach == m_reach)
-        return;
-    m_reach = reach;
-    update();
-    Q_EMIT reachChanged();
+    Change(m_reach, reach, &SparkRing::reachChanged);
 }
 
 void SparkRing::SetColor(QColor color)
 {
-    if (color == m_color)
+    Change(m_color, color, &SparkRing::colorChanged);
+}
+
+template <typename Value>
+void SparkRing::Change(Value& field, const Value& value, void (SparkRing::*changed)())
+{
+    if (field == value)
         return;
-    m_color = color;
+    field = value;
     update();
-    Q_EMIT colorChanged();
+    Q_EMIT(this->*changed)();
 }
 
 QSGNode* SparkRing::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
