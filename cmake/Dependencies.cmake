@@ -1,4 +1,4 @@
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui HttpServer Multimedia Network Qml Quick Quick3D Svg Test WebSockets)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui HttpServer Multimedia Network Qml Quick Quick3D ShaderTools Svg Test WebSockets)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(SQLite3 REQUIRED)

@@ -16,7 +16,7 @@ Item {
     Repeater {
         model: 3
 
-        Rectangle {
+        RoundedBox {
             required property int index
 
             x: root.width * root.vfx.normalizedTime - width / 2
@@ -27,7 +27,6 @@ Item {
             rotation: 45 + root.vfx.normalizedTime * 360 * (index % 2 ? -1 : 1)
             color: root.color
             opacity: 0.2 + index * 0.35
-            antialiasing: true
         }
     }
 }

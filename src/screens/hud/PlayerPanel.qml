@@ -23,12 +23,12 @@ Item {
         anchors.fill: parent
         widget: root.side.panelBg
 
-        Rectangle {
+        RoundedBox {
             anchors.fill: parent
             radius: Theme.radius
             color: Theme.faded(Theme.night, 0.66)
-            border.color: Theme.faded(Theme.tintOr(root.side.fighterIcon.tint, Theme.frame), 0.55)
-            border.width: 2
+            borderColor: Theme.faded(Theme.tintOr(root.side.fighterIcon.tint, Theme.frame), 0.55)
+            borderWidth: 2
         }
     }
     FighterBadge {

@@ -17,24 +17,22 @@ WidgetItem {
     implicitWidth: 240
     implicitHeight: 24
 
-    Rectangle {
+    RoundedBox {
         anchors.fill: parent
         visible: root.framed
         radius: height / 2
         color: Theme.well
-        border.color: Theme.frame
-        border.width: 2
+        borderColor: Theme.frame
+        borderWidth: 2
     }
 
-    Rectangle {
+    RoundedBox {
         x: root.fromRight ? root.width - width - 3 : 3
         anchors.verticalCenter: parent.verticalCenter
         width: (root.width - 6) * root.amount
         height: Math.min(root.height - 6, width * 2)
         radius: height / 2
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.lighter(root.color, 1.3) }
-            GradientStop { position: 1; color: Qt.darker(root.color, 1.25) }
-        }
+        color: Qt.lighter(root.color, 1.3)
+        bottomColor: Qt.darker(root.color, 1.25)
     }
 }

@@ -8,7 +8,7 @@ Item {
     property color color: Theme.action
     property real radius: Theme.radius
 
-    Rectangle {
+    RoundedBox {
         y: 5
         width: parent.width
         height: parent.height
@@ -16,26 +16,22 @@ Item {
         color: Qt.darker(root.color, 2.4)
     }
 
-    Rectangle {
+    RoundedBox {
         anchors.fill: parent
         radius: root.radius
-        border.color: Qt.lighter(root.color, 1.35)
-        border.width: 2
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.lighter(root.color, 1.15) }
-            GradientStop { position: 1; color: Qt.darker(root.color, 1.3) }
-        }
+        borderColor: Qt.lighter(root.color, 1.35)
+        borderWidth: 2
+        color: Qt.lighter(root.color, 1.15)
+        bottomColor: Qt.darker(root.color, 1.3)
     }
 
-    Rectangle {
+    RoundedBox {
         x: 5
         y: 4
         width: parent.width - 10
         height: parent.height * 0.42
         radius: Math.min(root.radius - 4, height / 2)
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.sheen }
-            GradientStop { position: 1; color: Theme.faded(Theme.sheen, 0.03) }
-        }
+        color: Theme.sheen
+        bottomColor: Theme.faded(Theme.sheen, 0.03)
     }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Skarn.Ui
 
 // A small number on a gold-rimmed pill, for the corner of a portrait or a tile.
-Rectangle {
+RoundedBox {
     property alias text: number.text
 
     implicitWidth: Math.max(height + 6, number.implicitWidth + Theme.gap)
@@ -10,8 +10,8 @@ Rectangle {
     visible: text !== ""
     radius: height / 2
     color: Theme.night
-    border.color: Theme.gold
-    border.width: 2
+    borderColor: Theme.gold
+    borderWidth: 2
 
     BodyText {
         id: number

@@ -13,13 +13,11 @@ WidgetItem {
     implicitWidth: 96
     implicitHeight: 96
 
-    Rectangle {
+    RoundedBox {
         anchors.fill: parent
         radius: 10
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.darker(root.color, 1.7) }
-            GradientStop { position: 1; color: Theme.slate }
-        }
+        color: Qt.darker(root.color, 1.7)
+        bottomColor: Theme.slate
     }
 
     Picture {
@@ -29,11 +27,11 @@ WidgetItem {
         key: root.key
     }
 
-    Rectangle {
+    RoundedBox {
         anchors.fill: parent
         radius: 10
         color: Theme.clear
-        border.color: root.color
-        border.width: 3
+        borderColor: root.color
+        borderWidth: 3
     }
 }

@@ -10,7 +10,7 @@ WidgetItem {
     property real frameWidth: sunken ? 1 : 2
     property real radius: Theme.radius
 
-    Rectangle {
+    RoundedBox {
         y: 6
         width: parent.width
         height: parent.height
@@ -19,23 +19,21 @@ WidgetItem {
         color: Theme.shadow
     }
 
-    Rectangle {
+    RoundedBox {
         anchors.fill: parent
         radius: root.radius
-        border.color: root.frameColor
-        border.width: root.frameWidth
-        gradient: Gradient {
-            GradientStop { position: 0; color: root.sunken ? Theme.well : Theme.panelTop }
-            GradientStop { position: 1; color: root.sunken ? Theme.well : Theme.panelBottom }
-        }
+        borderColor: root.frameColor
+        borderWidth: root.frameWidth
+        color: root.sunken ? Theme.well : Theme.panelTop
+        bottomColor: root.sunken ? Theme.well : Theme.panelBottom
     }
 
-    Rectangle {
+    RoundedBox {
         anchors.fill: parent
         anchors.margins: 5
         visible: !root.sunken
         radius: root.radius - 4
         color: Theme.clear
-        border.color: Theme.faded(root.frameColor, 0.3)
+        borderColor: Theme.faded(root.frameColor, 0.3)
     }
 }

@@ -11,12 +11,12 @@ WidgetItem {
     width: 72
     height: 72
 
-    Rectangle {
+    RoundedBox {
         anchors.fill: parent
         radius: width / 2
         color: Theme.night
-        border.color: Theme.tintOr(root.skill.tint, Theme.gold)
-        border.width: 3
+        borderColor: Theme.tintOr(root.skill.tint, Theme.gold)
+        borderWidth: 3
     }
     Picture {
         anchors.fill: parent

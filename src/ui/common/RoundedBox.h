@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QQuickItem>
+
+namespace Skarn {
+
+/// A box with rounded corners, an optional border and a fill that may run from one colour at the top to another at
+/// the bottom: what a Rectangle with a radius draws, as two triangles whose edges are smoothed pixel by pixel.
+///
+/// A rounded Rectangle is drawn as a fan of thin triangles for its corners, its border and its antialiased fringe, and
+/// a software rasteriser spends far more time setting up those triangles than colouring the few pixels they cover.
+/// All that tells one box from another travels with its corners, so boxes share one material and are batched together.
+class RoundedBox : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The fill, or its colour at the top when `bottomColor` is set.
+    Q_PROPERTY(QColor color READ Color WRITE SetColor NOTIFY colorChanged)
+    /// The colour of the fill at the bottom; when it is not set, the fill is `color` throughout.
+    Q_PROPERTY(QColor bottomColor READ BottomColor WRITE SetBottomColor NOTIFY bottomColorChanged)
+    Q_PROPERTY(qreal radius READ Radius WRITE SetRadius NOTIFY radiusChanged)
+    /// Transparent, as it is unless set, for no border.
+    Q_PROPERTY(QColor borderColor READ BorderColor WRITE SetBorderColor NOTIFY borderColorChanged)
+    Q_PROPERTY(qreal borderWidth READ BorderWidth WRITE SetBorderWidth NOTIFY borderWidthChanged)
+
+public:
+    RoundedBox();
+
+    QColor Color() const { return m_color; }
+    void SetColor(QColor color);
+    QColor BottomColor() const { return m_bottomColor; }
+    void SetBottomColor(QColor color);
+    qreal Radius() const { return m_radius; }
+    void SetRadius(qreal radius);
+    QColor BorderColor() const { return m_borderColor; }
+    void SetBorderColor(QColor color);
+    qreal BorderWidth() const { return m_borderWidth; }
+    void SetBorderWidth(qreal width);
+
+Q_SIGNALS:
+    void colorChanged();
+    void bottomColorChanged();
+    void radiusChanged();
+    void borderColorChanged();
+    void borderWidthChanged();
+
+private:
+    /// Sets a property that the drawing depends on, and draws again if it changed.
+    template <typename Value>
+    void Change(Value& field, const Value& value, void (RoundedBox::*changed)());
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
+
+    QColor m_color = Qt::white;
+    QColor m_bottomColor;
+    qreal m_radius = 0;
+    QColor m_borderColor = Qt::transparent;
+    qreal m_borderWidth = 1;
+};
+
+} // namespace Skarn
