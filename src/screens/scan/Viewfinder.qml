@@ -27,23 +27,23 @@ Item {
                 height: 84
                 clip: true
 
-                Rectangle {
+                RoundedBox {
                     width: 200
                     height: 200
                     radius: 34
                     color: Theme.clear
-                    border.color: Theme.shadow
-                    border.width: 14
+                    borderColor: Theme.shadow
+                    borderWidth: 14
                 }
-                Rectangle {
+                RoundedBox {
                     x: 3
                     y: 3
                     width: 200
                     height: 200
                     radius: 31
                     color: Theme.clear
-                    border.color: root.color
-                    border.width: 8
+                    borderColor: root.color
+                    borderWidth: 8
                 }
             }
         }

@@ -13,7 +13,7 @@ Row {
     Repeater {
         model: root.widget.model
 
-        Rectangle {
+        RoundedBox {
             required property PageDot item
 
             visible: item.active

@@ -15,7 +15,7 @@ RowLayout {
         widget: root.widget.volumeBtn
         icon: root.icon
 
-        Rectangle {
+        RoundedBox {
             anchors.centerIn: parent
             width: 52
             height: 6

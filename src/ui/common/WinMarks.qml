@@ -13,15 +13,15 @@ Row {
     Repeater {
         model: root.widget.markCount
 
-        Rectangle {
+        RoundedBox {
             required property int index
 
             width: 22
             height: 22
             radius: 11
             color: index < root.widget.wins ? Theme.gold : Theme.well
-            border.color: Theme.tintOr(root.widget.tint, Theme.frame)
-            border.width: 2
+            borderColor: Theme.tintOr(root.widget.tint, Theme.frame)
+            borderWidth: 2
         }
     }
 }

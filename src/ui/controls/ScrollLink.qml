@@ -3,7 +3,7 @@ import Skarn.Engine
 import Skarn.Ui
 
 // Keeps a flickable and its scroll widget in step, and draws the thumb that shows there is more.
-Rectangle {
+RoundedBox {
     id: root
 
     required property Flickable flickable

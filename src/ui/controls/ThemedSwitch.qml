@@ -17,15 +17,15 @@ Pressable {
         NumberAnimation { duration: Theme.quick }
     }
 
-    Rectangle {
+    RoundedBox {
         anchors.fill: parent
         radius: height / 2
         color: root.lit ? Qt.darker(Theme.good, 1.4) : Theme.well
-        border.color: root.lit ? Theme.good : Theme.frame
-        border.width: 2
+        borderColor: root.lit ? Theme.good : Theme.frame
+        borderWidth: 2
     }
 
-    Rectangle {
+    RoundedBox {
         x: 5 + root.knob * (root.width - root.height)
         y: 5
         width: root.height - 10

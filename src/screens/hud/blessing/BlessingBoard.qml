@@ -60,15 +60,15 @@ Item {
             anchors.leftMargin: 152
             anchors.rightMargin: 150
         }
-        Rectangle {
+        RoundedBox {
             x: parent.width - width + 50
             anchors.verticalCenter: parent.verticalCenter
             width: 180
             height: 180
             radius: 90
             color: Theme.night
-            border.color: Theme.goldDark
-            border.width: 3
+            borderColor: Theme.goldDark
+            borderWidth: 3
 
             TimerRing {
                 anchors.fill: parent

@@ -14,14 +14,14 @@ WidgetItem {
 
     widget: sweep
 
-    Rectangle {
+    RoundedBox {
         anchors.fill: parent
         anchors.leftMargin: -6
         anchors.rightMargin: -6
         radius: 14
         color: Theme.night
-        border.color: Theme.frame
-        border.width: 2
+        borderColor: Theme.frame
+        borderWidth: 2
     }
     Repeater {
         model: [0.05, 0.95]
@@ -36,7 +36,7 @@ WidgetItem {
             strong: true
         }
     }
-    Rectangle {
+    RoundedBox {
         id: zone
 
         readonly property color base: root.isInZone ? Qt.lighter(Theme.good, 1.25) : Theme.good
@@ -45,14 +45,12 @@ WidgetItem {
         width: parent.width * Math.min(1, root.sweep.gauge.size01)
         height: parent.height - 8
         radius: 8
-        border.color: root.isInZone ? Theme.paper : Qt.lighter(Theme.good, 1.4)
-        border.width: 2
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.lighter(zone.base, 1.15) }
-            GradientStop { position: 1; color: Qt.darker(zone.base, 1.6) }
-        }
+        borderColor: root.isInZone ? Theme.paper : Qt.lighter(Theme.good, 1.4)
+        borderWidth: 2
+        color: Qt.lighter(zone.base, 1.15)
+        bottomColor: Qt.darker(zone.base, 1.6)
 
-        Rectangle {
+        RoundedBox {
             z: -1
             anchors.fill: parent
             anchors.margins: -7 - 16 * Math.sin(Math.PI * root.panel.markerHitVFX.progress ** 0.4)

@@ -12,23 +12,23 @@ WidgetItem {
     y: -8
     height: parent.height + 16
 
-    Rectangle {
+    RoundedBox {
         anchors.centerIn: parent
         width: 26
         height: parent.height
         radius: 13
         color: Theme.faded(root.color, 0.25)
     }
-    Rectangle {
+    RoundedBox {
         anchors.centerIn: parent
         width: 12
         height: parent.height
         radius: 6
         color: root.color
-        border.color: Theme.night
-        border.width: 2
+        borderColor: Theme.night
+        borderWidth: 2
     }
-    Rectangle {
+    RoundedBox {
         x: -width / 2
         y: -8
         width: 20
@@ -36,7 +36,7 @@ WidgetItem {
         rotation: 45
         radius: 3
         color: root.color
-        border.color: Theme.night
-        border.width: 2
+        borderColor: Theme.night
+        borderWidth: 2
     }
 }

@@ -15,7 +15,7 @@ Item {
     width: 174 + value.width
     height: 44
 
-    Rectangle {
+    RoundedBox {
         anchors.fill: bar
         anchors.margins: -3
         visible: root.meter.fullMeterVFX.active

@@ -15,7 +15,7 @@ WidgetItem {
     Repeater {
         model: root.lights
 
-        Rectangle {
+        RoundedBox {
             required property int index
             readonly property real angle: 2 * Math.PI * (index + 0.5) / root.lights
 

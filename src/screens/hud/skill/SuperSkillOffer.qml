@@ -21,12 +21,12 @@ Item {
             height: 200
             widget: root.offer.superSkillBtn
 
-            Rectangle {
+            RoundedBox {
                 anchors.fill: parent
                 radius: width / 2
                 color: Theme.faded(Theme.night, 0.85)
-                border.color: root.isDisabled ? Theme.disabled : Theme.gold
-                border.width: 3
+                borderColor: root.isDisabled ? Theme.disabled : Theme.gold
+                borderWidth: 3
             }
             TimerRing {
                 anchors.fill: parent
@@ -54,12 +54,12 @@ Item {
                 name: "lock"
                 size: 64
             }
-            Rectangle {
+            RoundedBox {
                 anchors.fill: price
                 radius: height / 2
                 color: Theme.night
-                border.color: root.isDisabled ? Theme.disabled : Theme.gold
-                border.width: 2
+                borderColor: root.isDisabled ? Theme.disabled : Theme.gold
+                borderWidth: 2
             }
             Chip {
                 id: price

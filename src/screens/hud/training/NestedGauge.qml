@@ -12,7 +12,7 @@ Item {
     Repeater {
         model: root.gauge.bands.model
 
-        Rectangle {
+        RoundedBox {
             id: band
 
             required property BlessingZoneUIBase item
@@ -26,11 +26,9 @@ Item {
             width: root.width * item.width / 2
             height: root.height
             radius: item.style === "end" ? 12 : 4
-            border.color: Theme.night
-            gradient: Gradient {
-                GradientStop { position: 0; color: Qt.lighter(band.base, 1.15) }
-                GradientStop { position: 1; color: Qt.darker(band.base, 1.5) }
-            }
+            borderColor: Theme.night
+            color: Qt.lighter(band.base, 1.15)
+            bottomColor: Qt.darker(band.base, 1.5)
         }
     }
     Repeater {

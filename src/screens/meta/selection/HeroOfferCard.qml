@@ -44,7 +44,7 @@ PanelButton {
         widget: root.hero.combatPowerCounter
         icon: "flame"
     }
-    Rectangle {
+    RoundedBox {
         anchors.fill: parent
         visible: root.isOut
         radius: Theme.radius
@@ -73,7 +73,7 @@ PanelButton {
         widget: root.hero.intTokenCounter
         icon: "token"
     }
-    Rectangle {
+    RoundedBox {
         x: parent.width - width + 4
         y: -2
         width: 42
@@ -81,8 +81,8 @@ PanelButton {
         visible: root.selected
         radius: 21
         color: Qt.darker(Theme.good, 1.3)
-        border.color: Theme.paper
-        border.width: 2
+        borderColor: Theme.paper
+        borderWidth: 2
 
         Icon {
             anchors.centerIn: parent

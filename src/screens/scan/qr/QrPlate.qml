@@ -3,7 +3,7 @@ import Skarn.Engine
 import Skarn.Ui
 
 // A QR code on white, with sharp edges at any size.
-Rectangle {
+RoundedBox {
     id: root
 
     required property ImageWidget code

@@ -35,7 +35,7 @@ ScreenFrame {
                 rotation: root.view.camImage.rotation
             }
 
-            Rectangle {
+            RoundedBox {
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: -Theme.margin
                 width: 400
@@ -43,16 +43,16 @@ ScreenFrame {
                 visible: root.view.cameraFound
                 radius: 32
                 color: Theme.clear
-                border.color: Theme.faded(root.frameColor, 0.3)
-                border.width: 14
+                borderColor: Theme.faded(root.frameColor, 0.3)
+                borderWidth: 14
 
-                Rectangle {
+                RoundedBox {
                     anchors.fill: parent
                     anchors.margins: 5
                     radius: parent.radius - 5
                     color: Theme.clear
-                    border.color: root.frameColor
-                    border.width: 4
+                    borderColor: root.frameColor
+                    borderWidth: 4
                 }
             }
 

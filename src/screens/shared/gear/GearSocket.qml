@@ -12,14 +12,14 @@ WidgetItem {
     implicitWidth: 104
     implicitHeight: 104
 
-    Rectangle {
+    RoundedBox {
         anchors.fill: parent
         anchors.margins: -7
         visible: root.slot.blurObj.active
         radius: Theme.radius
         color: Theme.faded(Theme.gold, 0.35)
-        border.color: Theme.gold
-        border.width: 2
+        borderColor: Theme.gold
+        borderWidth: 2
     }
 
     Pressable {

@@ -25,7 +25,7 @@ WidgetItem {
             color: root.isLacking ? Theme.disabled : root.gear.tint
         }
 
-        Rectangle {
+        RoundedBox {
             anchors.fill: parent
             visible: root.gear.disabledFrameObject.active || root.isLacking
             radius: 10

@@ -35,7 +35,7 @@ Item {
 
         ButtonFace { anchors.centerIn: parent; width: gauge.width * 0.28; height: 50; radius: 8; color: Theme.gold }
 
-        Rectangle {
+        RoundedBox {
             x: (gauge.width - 30) / 2 * (1 + root.place) + 10
             anchors.verticalCenter: parent.verticalCenter
             width: 10
