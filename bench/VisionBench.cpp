@@ -59,16 +59,27 @@ struct Deck {
     Library library;
 };
 
-Deck LoadDeck(const QDir& folder)
+/// Each reads its picture from the file, as the game does.
+std::vector<TargetLoader> CardLoaders(const QFileInfoList& files)
+{
+    std::vector<TargetLoader> loaders;
+    for (const QFileInfo& file : files)
+        loaders.emplace_back([path = file.filePath()] { return QImage(path); });
+    return loaders;
+}
+
+QFileInfoList CardFiles(const QDir& folder)
 {
     const QFileInfoList files = folder.entryInfoList({"*.png"}, QDir::Files, QDir::Name);
     if (files.size() < 2)
         throw std::runtime_error(fmt::format("no cards in {}", qPrintable(folder.path())));
-    // The tracker loads a picture again when it first comes before the camera, long after this returns.
-    std::vector<TargetLoader> loaders;
-    for (const QFileInfo& file : files)
-        loaders.emplace_back([path = file.filePath()] { return QImage(path); });
+    return files;
+}
 
+Deck LoadDeck(const QFileInfoList& files)
+{
+    // The tracker loads a picture again when it first comes before the camera, long after this returns.
+    const std::vector<TargetLoader> loaders = CardLoaders(files);
     const double start = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     Deck deck{{}, BuildTargetLibrary(loaders)};
     Report("track_targets", static_cast<double>(files.size()));
@@ -253,10 +264,15 @@ void MeasureJitter(const Deck& deck)
     Report("track_jitter_px", std::sqrt(squares / count));
 }
 
-/// The longest wait for a card that left the picture and comes back elsewhere, at another turn and slant.
-void MeasureRefinding(const Deck& deck)
+/// The longest wait for a card that comes before the camera for the first time, whose picture the tracker loads only
+/// then, and for a card that left the picture and comes back elsewhere, at another turn and slant.
+void MeasureFindingAndRefinding(const Deck& learnt, const QFileInfoList& files)
 {
+    // Learnt anew, so that none of the pictures has been loaded for an earlier measurement.
+    const Deck deck{learnt.pictures, BuildTargetLibrary(CardLoaders(files))};
+
     constexpr double patience = 3;
+    double longestFirst = 0;
     double longest = 0;
     for (unsigned seed = 0; seed < ClipsOfCondition; ++seed) {
         Clip clip(deck, {.name = "refind", .tilt = 5.0 * seed}, seed);
@@ -266,11 +282,12 @@ void MeasureRefinding(const Deck& deck)
             while (player.Show(clip.Shoot({card})).empty() && player.now < start + patience) { }
             return player.now - start;
         };
-        await(clip.CardAt(0));
+        longestFirst = std::max(longestFirst, await(clip.CardAt(0)));
         for (unsigned frame = 0; frame < 3 + seed; ++frame)
             player.Show(clip.Shoot({}));
         longest = std::max(longest, await(clip.CardAt(4.5)));
     }
+    Report("track_first_find_seconds", longestFirst);
     Report("track_refind_seconds", longest);
 }
 
@@ -370,10 +387,11 @@ int main(int argc, char** argv)
         return argc == 2 && argv[1] == std::string_view("--help") ? 0 : 2;
     }
     try {
-        const Skarn::Deck deck = Skarn::LoadDeck(QDir(argv[1]));
+        const QFileInfoList files = Skarn::CardFiles(QDir(argv[1]));
+        const Skarn::Deck deck = Skarn::LoadDeck(files);
         Skarn::MeasureConditions(deck);
         Skarn::MeasureJitter(deck);
-        Skarn::MeasureRefinding(deck);
+        Skarn::MeasureFindingAndRefinding(deck, files);
         Skarn::MeasureCost(deck);
         Skarn::MeasureQr();
     } catch (const std::exception& error) {
