@@ -91,7 +91,7 @@ function(skarn_qml_module target uri folder sources)
             cmake_path(GET file FILENAME name)
             list(APPEND bakedNames ${name}.qsb)
         endforeach()
-        qt_add_shaders(${target} ${target}_shaders BATCHABLE PREFIX /${modulePath} FILES ${bakedShaders}
+        qt_add_shaders(${target} ${target}_shaders BATCHABLE SILENT PREFIX /${modulePath} FILES ${bakedShaders}
             OUTPUTS ${bakedNames})
     endif()
 

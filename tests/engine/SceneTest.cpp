@@ -10,11 +10,10 @@
 #include "engine/scene/WorldText.h"
 #include "engine/scene/render/SceneMirror.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/QmlWindow.h"
 #include "tests/support/SampleMedia.h"
 
-#include <QQmlComponent>
 #include <QQuickWindow>
-#include <QTest>
 #include <QtEndian>
 
 namespace Skarn {
@@ -225,16 +224,9 @@ TEST_F(Scene, DrawsAnAnimatedModelWithParticlesAndText)
     caption.style.color = Qt::blue;
     caption.Object().SetLocalPosition({-2, 2, 0});
 
-    QQmlEngine qml;
-    qml.addImportPath(":/");
-    QQmlComponent component(&qml);
-    component.setData(R"(import QtQuick; import Skarn.Engine
-        Window { width: 300; height: 300; color: "black"; visible: true; SceneView { anchors.fill: parent } })",
-        {});
-    const std::unique_ptr<QObject> root(component.create());
-    auto* window = qobject_cast<QQuickWindow*>(root.get());
-    ASSERT_TRUE(window) << component.errorString().toStdString();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QmlWindow window(R"(import QtQuick; import Skarn.Engine
+        Window { width: 300; height: 300; color: "black"; visible: true; SceneView { anchors.fill: parent } })");
+    ASSERT_TRUE(window.Get()) << window.Errors();
 
     // Which channel dominates at a place of the world; '-' for black.
     const auto colorsAt = [&](std::initializer_list<QPointF> places) {

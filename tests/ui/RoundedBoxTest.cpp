@@ -1,9 +1,5 @@
 #include "tests/support/EngineTest.h"
-
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickWindow>
-#include <QTest>
+#include "tests/support/QmlWindow.h"
 
 namespace Skarn {
 namespace {
@@ -24,10 +20,7 @@ struct Box {
 TEST_F(RoundedBoxTest, DrawsWhatARoundedRectangleDraws)
 {
     // On the left a Rectangle, on the right the box, each at the same place within its half.
-    QQmlEngine qml;
-    qml.addImportPath(":/");
-    QQmlComponent component(&qml);
-    component.setData(R"(import QtQuick; import Skarn.Ui
+    const QmlWindow window(R"(import QtQuick; import Skarn.Ui
         Window {
             id: window
             property var box: ({x: 0, y: 0, width: 1, height: 1, radius: 0, color: "white", bottomColor: "white",
@@ -62,12 +55,8 @@ TEST_F(RoundedBoxTest, DrawsWhatARoundedRectangleDraws)
                 borderColor: window.box.borderColor
                 borderWidth: window.box.borderWidth
             }
-        })",
-        {});
-    const std::unique_ptr<QObject> root(component.create());
-    auto* window = qobject_cast<QQuickWindow*>(root.get());
-    ASSERT_TRUE(window) << component.errorString().toStdString();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        })");
+    ASSERT_TRUE(window.Get()) << window.Errors();
 
     const std::vector<Box> boxes{
         {"a framed panel", 20, 20, 260, 150, 16, "#30376e", "#1b1f42", "#5a63ad", 2},

@@ -1,9 +1,5 @@
 #include "tests/support/EngineTest.h"
-
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickWindow>
-#include <QTest>
+#include "tests/support/QmlWindow.h"
 
 namespace Skarn {
 namespace {
@@ -13,10 +9,7 @@ using SparkRingTest = EngineTest;
 TEST_F(SparkRingTest, DrawsTheSparksThatASquareForEachWouldDraw)
 {
     // On the left, every spark as a rectangle of its own; on the right, the ring.
-    QQmlEngine qml;
-    qml.addImportPath(":/");
-    QQmlComponent component(&qml);
-    component.setData(R"(import QtQuick; import Skarn.Ui
+    const QmlWindow window(R"(import QtQuick; import Skarn.Ui
         Window {
             id: window
             property real progress
@@ -41,12 +34,8 @@ TEST_F(SparkRingTest, DrawsTheSparksThatASquareForEachWouldDraw)
                 }
             }
             SparkRing { x: 450; y: 150; progress: window.progress; reach: window.reach; color: "#ffd070" }
-        })",
-        {});
-    const std::unique_ptr<QObject> root(component.create());
-    auto* window = qobject_cast<QQuickWindow*>(root.get());
-    ASSERT_TRUE(window) << component.errorString().toStdString();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        })");
+    ASSERT_TRUE(window.Get()) << window.Errors();
 
     for (const qreal reach : {46.0, 70.0, 180.0}) {
         for (const qreal progress : {0.0, 0.3, 0.62, 0.95}) {

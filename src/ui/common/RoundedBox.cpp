@@ -1,5 +1,7 @@
 #include "ui/common/RoundedBox.h"
 
+#include "ui/common/DrawnProperty.h"
+
 #include <QSGGeometryNode>
 #include <QSGMaterial>
 #include <QSGMaterialShader>
@@ -89,37 +91,27 @@ RoundedBox::RoundedBox()
 
 void RoundedBox::SetColor(QColor color)
 {
-    Change(m_color, color, &RoundedBox::colorChanged);
+    ChangeDrawnProperty(*this, m_color, color, &RoundedBox::colorChanged);
 }
 
 void RoundedBox::SetBottomColor(QColor color)
 {
-    Change(m_bottomColor, color, &RoundedBox::bottomColorChanged);
+    ChangeDrawnProperty(*this, m_bottomColor, color, &RoundedBox::bottomColorChanged);
 }
 
 void RoundedBox::SetRadius(qreal radius)
 {
-    Change(m_radius, radius, &RoundedBox::radiusChanged);
+    ChangeDrawnProperty(*this, m_radius, radius, &RoundedBox::radiusChanged);
 }
 
 void RoundedBox::SetBorderColor(QColor color)
 {
-    Change(m_borderColor, color, &RoundedBox::borderColorChanged);
+    ChangeDrawnProperty(*this, m_borderColor, color, &RoundedBox::borderColorChanged);
 }
 
 void RoundedBox::SetBorderWidth(qreal width)
 {
-    Change(m_borderWidth, width, &RoundedBox::borderWidthChanged);
-}
-
-template <typename Value>
-void RoundedBox::Change(Value& field, const Value& value, void (RoundedBox::*changed)())
-{
-    if (field == value)
-        return;
-    field = value;
-    update();
-    Q_EMIT(this->*changed)();
+    ChangeDrawnProperty(*this, m_borderWidth, width, &RoundedBox::borderWidthChanged);
 }
 
 void RoundedBox::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -45,9 +45,6 @@ Q_SIGNALS:
     void borderWidthChanged();
 
 private:
-    /// Sets a property that the drawing depends on, and draws again if it changed.
-    template <typename Value>
-    void Change(Value& field, const Value& value, void (RoundedBox::*changed)());
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
 

@@ -1,5 +1,7 @@
 #include "ui/common/SparkRing.h"
 
+#include "ui/common/DrawnProperty.h"
+
 #include <QSGGeometryNode>
 #include <QSGVertexColorMaterial>
 
@@ -43,27 +45,17 @@ SparkRing::SparkRing()
 
 void SparkRing::SetProgress(qreal progress)
 {
-    Change(m_progress, progress, &SparkRing::progressChanged);
+    ChangeDrawnProperty(*this, m_progress, progress, &SparkRing::progressChanged);
 }
 
 void SparkRing::SetReach(qreal reach)
 {
-    Change(m_reach, reach, &SparkRing::reachChanged);
+    ChangeDrawnProperty(*this, m_reach, reach, &SparkRing::reachChanged);
 }
 
 void SparkRing::SetColor(QColor color)
 {
-    Change(m_color, color, &SparkRing::colorChanged);
-}
-
-template <typename Value>
-void SparkRing::Change(Value& field, const Value& value, void (SparkRing::*changed)())
-{
-    if (field == value)
-        return;
-    field = value;
-    update();
-    Q_EMIT(this->*changed)();
+    ChangeDrawnProperty(*this, m_color, color, &SparkRing::colorChanged);
 }
 
 QSGNode* SparkRing::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)

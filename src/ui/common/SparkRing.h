@@ -30,9 +30,6 @@ Q_SIGNALS:
     void colorChanged();
 
 private:
-    /// Sets a property that the drawing depends on, and draws again if it changed.
-    template <typename Value>
-    void Change(Value& field, const Value& value, void (SparkRing::*changed)());
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
 
     qreal m_progress = 0;
