@@ -1,6 +1,6 @@
 #include "ui/common/RoundedBox.h"
 
-#include "ui/common/DrawnProperty.h"
+#include "ui/common/DrawnItem.h"
 
 #include <QSGGeometryNode>
 #include <QSGMaterial>
@@ -86,32 +86,7 @@ void Premultiplied(QColor colour, uchar (&into)[4])
 
 RoundedBox::RoundedBox()
 {
-    setFlag(ItemHasContents);
-}
-
-void RoundedBox::SetColor(QColor color)
-{
-    ChangeDrawnProperty(*this, m_color, color, &RoundedBox::colorChanged);
-}
-
-void RoundedBox::SetBottomColor(QColor color)
-{
-    ChangeDrawnProperty(*this, m_bottomColor, color, &RoundedBox::bottomColorChanged);
-}
-
-void RoundedBox::SetRadius(qreal radius)
-{
-    ChangeDrawnProperty(*this, m_radius, radius, &RoundedBox::radiusChanged);
-}
-
-void RoundedBox::SetBorderColor(QColor color)
-{
-    ChangeDrawnProperty(*this, m_borderColor, color, &RoundedBox::borderColorChanged);
-}
-
-void RoundedBox::SetBorderWidth(qreal width)
-{
-    ChangeDrawnProperty(*this, m_borderWidth, width, &RoundedBox::borderWidthChanged);
+    DrawAgainOnChange(*this, staticMetaObject);
 }
 
 void RoundedBox::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

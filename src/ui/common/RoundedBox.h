@@ -15,27 +15,16 @@ class RoundedBox : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     /// The fill, or its colour at the top when `bottomColor` is set.
-    Q_PROPERTY(QColor color READ Color WRITE SetColor NOTIFY colorChanged)
+    Q_PROPERTY(QColor color MEMBER m_color NOTIFY colorChanged)
     /// The colour of the fill at the bottom; when it is not set, the fill is `color` throughout.
-    Q_PROPERTY(QColor bottomColor READ BottomColor WRITE SetBottomColor NOTIFY bottomColorChanged)
-    Q_PROPERTY(qreal radius READ Radius WRITE SetRadius NOTIFY radiusChanged)
+    Q_PROPERTY(QColor bottomColor MEMBER m_bottomColor NOTIFY bottomColorChanged)
+    Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY radiusChanged)
     /// Transparent, as it is unless set, for no border.
-    Q_PROPERTY(QColor borderColor READ BorderColor WRITE SetBorderColor NOTIFY borderColorChanged)
-    Q_PROPERTY(qreal borderWidth READ BorderWidth WRITE SetBorderWidth NOTIFY borderWidthChanged)
+    Q_PROPERTY(QColor borderColor MEMBER m_borderColor NOTIFY borderColorChanged)
+    Q_PROPERTY(qreal borderWidth MEMBER m_borderWidth NOTIFY borderWidthChanged)
 
 public:
     RoundedBox();
-
-    QColor Color() const { return m_color; }
-    void SetColor(QColor color);
-    QColor BottomColor() const { return m_bottomColor; }
-    void SetBottomColor(QColor color);
-    qreal Radius() const { return m_radius; }
-    void SetRadius(qreal radius);
-    QColor BorderColor() const { return m_borderColor; }
-    void SetBorderColor(QColor color);
-    qreal BorderWidth() const { return m_borderWidth; }
-    void SetBorderWidth(qreal width);
 
 Q_SIGNALS:
     void colorChanged();

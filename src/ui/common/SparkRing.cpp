@@ -1,6 +1,6 @@
 #include "ui/common/SparkRing.h"
 
-#include "ui/common/DrawnProperty.h"
+#include "ui/common/DrawnItem.h"
 
 #include <QSGGeometryNode>
 #include <QSGVertexColorMaterial>
@@ -40,22 +40,7 @@ Spark At(int index, qreal progress, qreal reach)
 
 SparkRing::SparkRing()
 {
-    setFlag(ItemHasContents);
-}
-
-void SparkRing::SetProgress(qreal progress)
-{
-    ChangeDrawnProperty(*this, m_progress, progress, &SparkRing::progressChanged);
-}
-
-void SparkRing::SetReach(qreal reach)
-{
-    ChangeDrawnProperty(*this, m_reach, reach, &SparkRing::reachChanged);
-}
-
-void SparkRing::SetColor(QColor color)
-{
-    ChangeDrawnProperty(*this, m_color, color, &SparkRing::colorChanged);
+    DrawAgainOnChange(*this, staticMetaObject);
 }
 
 QSGNode* SparkRing::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)

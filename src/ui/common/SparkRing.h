@@ -10,19 +10,12 @@ namespace Skarn {
 class SparkRing : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qreal progress READ Progress WRITE SetProgress NOTIFY progressChanged)
-    Q_PROPERTY(qreal reach READ Reach WRITE SetReach NOTIFY reachChanged)
-    Q_PROPERTY(QColor color READ Color WRITE SetColor NOTIFY colorChanged)
+    Q_PROPERTY(qreal progress MEMBER m_progress NOTIFY progressChanged)
+    Q_PROPERTY(qreal reach MEMBER m_reach NOTIFY reachChanged)
+    Q_PROPERTY(QColor color MEMBER m_color NOTIFY colorChanged)
 
 public:
     SparkRing();
-
-    qreal Progress() const { return m_progress; }
-    void SetProgress(qreal progress);
-    qreal Reach() const { return m_reach; }
-    void SetReach(qreal reach);
-    QColor Color() const { return m_color; }
-    void SetColor(QColor color);
 
 Q_SIGNALS:
     void progressChanged();
