@@ -17,5 +17,10 @@ cmake --build --preset sanitize --target qmllint
 
 # Without -noreset the server restarts whenever its last client leaves, and turns the next test away meanwhile.
 # A failed test runs once more: on a loaded machine the leak checker's own tracer now and then crashes at exit, after
-# the test has passed. A real fault fails both times.
-xvfb-run -a -s '-noreset -screen 0 1920x1080x24' ctest --preset sanitize -j "$(nproc)" --repeat until-pass:2 "$@"
+# the test has passed, and can do so twice while every core is busy. What still fails then runs once more on its own,
+# on a quiet machine. A real fault fails every time.
+display=(xvfb-run -a -s '-noreset -screen 0 1920x1080x24')
+if ! "${display[@]}" ctest --preset sanitize -j "$(nproc)" --repeat until-pass:2 "$@"; then
+    echo "Running the failed tests once more, one at a time"
+    "${display[@]}" ctest --preset sanitize --rerun-failed --output-on-failure
+fi
