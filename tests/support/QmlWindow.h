@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
@@ -24,5 +25,14 @@ private:
     QQuickWindow* m_window = nullptr;
     std::string m_errors;
 };
+
+/// How far the left half of a picture lies from its right half, for a window that draws the same thing twice.
+struct HalvesApart {
+    /// Of the largest channel difference of each pixel.
+    double mean = 0;
+    /// Pixels whose channels differ by more than `visibly`.
+    int differing = 0;
+};
+HalvesApart CompareHalves(const QImage& picture, int visibly = 8);
 
 } // namespace Skarn

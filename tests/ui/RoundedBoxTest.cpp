@@ -77,25 +77,11 @@ TEST_F(RoundedBoxTest, DrawsWhatARoundedRectangleDraws)
             QVariantMap{{"x", box.x}, {"y", box.y}, {"width", box.width}, {"height", box.height},
                 {"radius", box.radius}, {"color", box.color}, {"bottomColor", box.bottomColor},
                 {"borderColor", box.borderColor}, {"borderWidth", box.borderWidth}, {"rotation", box.rotation}});
-        const QImage picture = window->grabWindow().convertToFormat(QImage::Format_RGB32);
-        // How far each pixel's channels lie apart between the halves, summed, and how many pixels differ visibly.
-        double apart = 0;
-        int differing = 0;
-        for (int y = 0; y < picture.height(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-            for (int x = 0; x < 300; ++x) {
-                const QRgb left = row[x];
-                const QRgb right = row[x + 300];
-                const int difference = std::max({std::abs(qRed(left) - qRed(right)),
-                    std::abs(qGreen(left) - qGreen(right)), std::abs(qBlue(left) - qBlue(right))});
-                apart += difference;
-                differing += difference > 8;
-            }
-        }
+        const HalvesApart apart = CompareHalves(window->grabWindow());
         // Only the smoothing of the edges differs, most where the Rectangle's corners are straight segments and the
         // box's are round: at most about a pixel along each edge, and the border has two.
-        EXPECT_LT(apart / (300 * 200), 1);
-        EXPECT_LT(differing, 4 * (box.width + box.height));
+        EXPECT_LT(apart.mean, 1);
+        EXPECT_LT(apart.differing, 4 * (box.width + box.height));
     }
 }
 

@@ -7,8 +7,8 @@
 
 namespace Skarn {
 
-/// One fighter's health bar, name, damage and defence; HealthBar.qml draws it. After a hit the front fill drops at once
-/// and the back fill trails, so that the loss stays visible for a moment.
+/// One fighter's health bar, name, damage and defence, drawn by HealthBar.qml and HealthFill.qml. After a hit the front
+/// fill drops at once and the back fill trails, so that the loss stays visible for a moment.
 class FighterHealth : public Component {
     Q_OBJECT
     QML_ELEMENT

@@ -3,12 +3,12 @@ import QtQuick
 import Skarn.Presentation
 import Skarn.Ui
 
-// A fighter's name, health, damage and defence. On the right-hand side it is mirrored.
+// A fighter's name, damage and defence, and the frame of the health bar, which a HealthFill of the same size fills.
+// On the right-hand side it is mirrored.
 WidgetItem {
     id: root
 
     required property FighterHealth health
-    readonly property color color: Theme.tintOr(health.frame.tint, Theme.good)
 
     component Stat: Row {
         property alias icon: glyph.name
@@ -54,25 +54,7 @@ WidgetItem {
         width: root.width
         height: 32
         widget: root.health.bgImage
-        color: Qt.tint(root.color, Theme.faded(Theme.paper, 0.6))
-        fromRight: root.health.right
-
-        Bar {
-            anchors.fill: parent
-            widget: root.health.fgImage
-            color: root.color
-            fromRight: root.health.right
-            framed: false
-        }
-
-        BodyText {
-            anchors.fill: parent
-            widget: root.health.healthText
-            size: Theme.sizeSmall + 2
-            strong: true
-            centered: true
-            outlined: true
-        }
+        filled: false
     }
 
     Row {

@@ -13,6 +13,8 @@ WidgetItem {
     property bool fromRight: filler ? filler.fromRight : false
     // Off for a bar that lies over another.
     property bool framed: true
+    // Off for a frame whose fill lies over it.
+    property bool filled: true
 
     implicitWidth: 240
     implicitHeight: 24
@@ -27,6 +29,7 @@ WidgetItem {
     }
 
     RoundedBox {
+        visible: root.filled
         x: root.fromRight ? root.width - width - 3 : 3
         anchors.verticalCenter: parent.verticalCenter
         width: (root.width - 6) * root.amount
