@@ -7,7 +7,7 @@
 
 namespace Skarn {
 
-/// Everything that the battle HUD shows of one side; drawn by PlayerPanel.qml.
+/// Everything that the battle HUD shows of one side; drawn by PlayerPanel.qml and PlayerPanelOverlay.qml.
 class PlayerBlock : public Component {
     Q_OBJECT
     QML_ELEMENT
