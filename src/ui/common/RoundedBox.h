@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/DrawnItem.h"
+
 #include <QColor>
 #include <QQuickItem>
 
@@ -15,33 +17,20 @@ class RoundedBox : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     /// The fill, or its colour at the top when `bottomColor` is set.
-    Q_PROPERTY(QColor color MEMBER m_color NOTIFY colorChanged)
+    SKARN_DRAWN_PROPERTY(QColor, color, Qt::white)
     /// The colour of the fill at the bottom; when it is not set, the fill is `color` throughout.
-    Q_PROPERTY(QColor bottomColor MEMBER m_bottomColor NOTIFY bottomColorChanged)
-    Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY radiusChanged)
+    SKARN_DRAWN_PROPERTY(QColor, bottomColor, {})
+    SKARN_DRAWN_PROPERTY(qreal, radius, 0)
     /// Transparent, as it is unless set, for no border.
-    Q_PROPERTY(QColor borderColor MEMBER m_borderColor NOTIFY borderColorChanged)
-    Q_PROPERTY(qreal borderWidth MEMBER m_borderWidth NOTIFY borderWidthChanged)
+    SKARN_DRAWN_PROPERTY(QColor, borderColor, Qt::transparent)
+    SKARN_DRAWN_PROPERTY(qreal, borderWidth, 1)
 
 public:
     RoundedBox();
 
-Q_SIGNALS:
-    void colorChanged();
-    void bottomColorChanged();
-    void radiusChanged();
-    void borderColorChanged();
-    void borderWidthChanged();
-
 private:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
-
-    QColor m_color = Qt::white;
-    QColor m_bottomColor;
-    qreal m_radius = 0;
-    QColor m_borderColor = Qt::transparent;
-    qreal m_borderWidth = 1;
 };
 
 } // namespace Skarn

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/DrawnItem.h"
+
 #include <QColor>
 #include <QQuickItem>
 
@@ -10,24 +12,15 @@ namespace Skarn {
 class SparkRing : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qreal progress MEMBER m_progress NOTIFY progressChanged)
-    Q_PROPERTY(qreal reach MEMBER m_reach NOTIFY reachChanged)
-    Q_PROPERTY(QColor color MEMBER m_color NOTIFY colorChanged)
+    SKARN_DRAWN_PROPERTY(qreal, progress, 0)
+    SKARN_DRAWN_PROPERTY(qreal, reach, 70)
+    SKARN_DRAWN_PROPERTY(QColor, color, Qt::white)
 
 public:
     SparkRing();
 
-Q_SIGNALS:
-    void progressChanged();
-    void reachChanged();
-    void colorChanged();
-
 private:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
-
-    qreal m_progress = 0;
-    qreal m_reach = 70;
-    QColor m_color = Qt::white;
 };
 
 } // namespace Skarn
