@@ -23,6 +23,8 @@ using namespace std::chrono_literals;
 
 /// Set for a test that plays against the sandbox of the process that started it.
 constexpr const char* HostVariable = "SKARN_BENCH_SERVER";
+/// Frames drawn to warm up, and as many again to measure, in each window of a battle's idle stand.
+constexpr int IdleFrames = 300;
 
 void Report(const char* name, double value)
 {
@@ -118,25 +120,30 @@ private:
 
 TEST_F(GameBench, Battle)
 {
-    constexpr int IdleFrames = 300;
     LaunchToMenu();
     UnlockLevel(0, 4);
-    StartLevel(0, 4);
-    PickTeam();
-    FightUntil("two fighters", [] { return FightersOnTable().size() == 2; });
-
-    // The sandbox stands still meanwhile, so the battle does not go on.
     Engine& engine = Client().GetEngine();
-    const auto drawIdleFrames = [&] {
-        for (int frame = 0; frame < IdleFrames; ++frame) {
-            engine.Step(FrameSeconds);
-            Play().Draw();
-        }
+
+    // Idle is measured on either side of the rounds, in the same picture: the level's two fighters on the stand before
+    // its first round, with the HUD hidden and the sandbox standing still so that the battle does not go on. For the
+    // second window the level is started anew. Their mean cancels a machine whose speed drifts during the benchmark.
+    const auto idleSeconds = [&] {
+        StartLevel(0, 4);
+        PickTeam();
+        FightUntil("two fighters", [] { return FightersOnTable().size() == 2; });
+        const auto drawIdleFrames = [&] {
+            for (int frame = 0; frame < IdleFrames; ++frame) {
+                engine.Step(FrameSeconds);
+                Play().Draw();
+            }
+        };
+        UIManager::Instance()->GamePlayHUDHide();
+        drawIdleFrames();
+        const double seconds = SecondsOf(drawIdleFrames);
+        UIManager::Instance()->GamePlayHUDShow();
+        return seconds;
     };
-    UIManager::Instance()->GamePlayHUDHide();
-    drawIdleFrames();
-    const double idleFps = IdleFrames / SecondsOf(drawIdleFrames);
-    UIManager::Instance()->GamePlayHUDShow();
+    const double idleBefore = idleSeconds();
 
     std::vector<double> logicSeconds;
     double roundSeconds = 0;
@@ -150,8 +157,14 @@ TEST_F(GameBench, Battle)
             }
         });
     }
+    LeaveBattle();
+    const double idleAfter = idleSeconds();
+    const double idleFps = 2 * IdleFrames / (idleBefore + idleAfter);
+
     std::ranges::sort(logicSeconds);
     const double battleFps = double(logicSeconds.size()) / roundSeconds;
+    Report("idle_fps_before", IdleFrames / idleBefore);
+    Report("idle_fps_after", IdleFrames / idleAfter);
     Report("idle_fps", idleFps);
     Report("battle_fps", battleFps);
     Report("battle_fps_ratio", battleFps / idleFps);
