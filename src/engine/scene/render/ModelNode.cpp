@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace Skarn {
 
@@ -152,11 +153,16 @@ void ModelNode::Pose(const std::vector<QMatrix4x4>& joints)
     std::vector<JointRows> rows;
     rows.reserve(joints.size());
     std::ranges::transform(joints, std::back_inserter(rows), RowsOf);
-    std::vector<PosedVertex> posed;
-    posed.reserve(m_batch->vertices.size());
-    for (const ModelVertex& vertex : m_batch->vertices)
-        posed.push_back(PoseVertex(vertex, rows));
-    m_geometry->setVertexData(RawBytes(posed));
+    QByteArray& bytes = m_posed[m_nextPosed];
+    m_nextPosed = 1 - m_nextPosed;
+    bytes.resize(static_cast<qsizetype>(m_batch->vertices.size() * sizeof(PosedVertex)));
+    char* posed = bytes.data();
+    for (const ModelVertex& vertex : m_batch->vertices) {
+        const PosedVertex pose = PoseVertex(vertex, rows);
+        std::memcpy(posed, &pose, sizeof(pose));
+        posed += sizeof(pose);
+    }
+    m_geometry->setVertexData(bytes);
     m_geometry->update();
     m_posedBy = joints;
 }

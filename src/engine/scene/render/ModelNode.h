@@ -38,6 +38,11 @@ private:
     std::shared_ptr<const ModelData> m_model;
     const ModelBatch* m_batch = nullptr;
     std::vector<QMatrix4x4> m_posedBy;
+    /// The posed vertices, written in turn into one and the other. The renderer holds on to the one sent last until
+    /// it takes the next, and writing into that one would copy it: a figure's buffer is large enough that each copy
+    /// was memory mapped anew and filled page by page, two of them a frame for every figure that moves.
+    std::array<QByteArray, 2> m_posed;
+    size_t m_nextPosed = 0;
 };
 
 } // namespace Skarn
