@@ -37,7 +37,7 @@ bool IsComing(const PanelBase& panel)
 
 /// The generic popups, which answer the back key as one of their buttons would.
 constexpr std::array AnsweringPopupTypes{EPopupType::NoInternetPopup, EPopupType::TimerPopup,
-    EPopupType::OneButtonPopup, EPopupType::TwoButtonsPopup, EPopupType::DeletePopup};
+    EPopupType::OneButtonPopup, EPopupType::TwoButtonsPopup, EPopupType::DeletePopup, EPopupType::StoragePopup};
 
 } // namespace
 
@@ -48,6 +48,7 @@ UIManager::UIManager()
     AddPopup<OneButtonPopup>(EPopupType::OneButtonPopup);
     AddPopup<TwoButtonsPopup>(EPopupType::TwoButtonsPopup);
     AddPopup<NoInternetPopup>(EPopupType::NoInternetPopup);
+    AddPopup<StoragePopup>(EPopupType::StoragePopup);
     AddPopup<BadConnectionPopup>(EPopupType::BadConnectionPopup);
     AddPopup<DeletePopup>(EPopupType::DeletePopup);
     AddPopup<TimerPopup>(EPopupType::TimerPopup);

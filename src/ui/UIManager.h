@@ -138,6 +138,8 @@ public:
 
     static void ShowNoInternetPopup(CloseCallback onClose = {});
     static void ShowServerTimeoutPopup(CloseCallback onClose = {});
+    /// Says why the data folder takes no writes.
+    static void ShowStoragePopup(std::string content);
     static void HideNoInternetPopup() { HidePopup(EPopupType::NoInternetPopup); }
     static void ShowBadConnectionPopup() { ShowPopup(EPopupType::BadConnectionPopup); }
     static void HideBadConnectionPopup() { HidePopup(EPopupType::BadConnectionPopup); }

@@ -98,6 +98,13 @@ void UIManager::ShowServerTimeoutPopup(CloseCallback onClose)
     ShowConnectionProblem("PUP_SERVER_TIMEOUT", std::move(onClose));
 }
 
+void UIManager::ShowStoragePopup(std::string content)
+{
+    if (auto* popup = GetPopup<StoragePopup>(EPopupType::StoragePopup))
+        popup->InitButtons(Translate("PUP_BTN_OK"));
+    ShowWithContent(EPopupType::StoragePopup, std::move(content), {});
+}
+
 void UIManager::ShowConnectionProblem(std::string_view term, CloseCallback onClose)
 {
     if (!Instance())

@@ -53,6 +53,7 @@ enum class EPopupType {
     TransitionLevelHeroPopup,
     MaxLevelHeroPopup,
     OpenChestDebriefingPopup,
+    StoragePopup,
 };
 
 enum class EPanelType { Unknown, BlessingScale, Banner };

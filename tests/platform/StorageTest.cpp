@@ -4,6 +4,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SqlDatabase.h"
 #include "tests/support/PlatformTest.h"
+#include "tests/support/SmallDisk.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -132,6 +133,108 @@ TEST_F(Storage, SigtermIsAQuitThatSavesWhatItsHandlersStore)
     ASSERT_TRUE(StepUntil([this] { return platform->IsQuitting(); }));
     EXPECT_EQ(Files::Read(dataFolder / "preferences.json"),
         R"({"deviceId":")" + platform->Device().uniqueId + R"(","last":1})");
+}
+
+/// A data folder on a small disk of its own.
+class FullStorage : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        if (!disk.IsMounted())
+            GTEST_SKIP() << "Mounting a disk takes root";
+    }
+
+    std::vector<std::string> Entries() const
+    {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+            names.push_back(entry.path().lexically_relative(folder).string());
+        std::ranges::sort(names);
+        return names;
+    }
+
+    SmallDisk disk{"1m"};
+    const fs::path folder = disk.Root() / "phone";
+};
+
+TEST_F(FullStorage, AWriteThatDoesNotFitLeavesTheFileAsItWasAndIsLoggedOnce)
+{
+    const fs::path small = folder / "small.json";
+    const fs::path big = folder / "big.json";
+    const fs::path events = folder / "events.jsonl";
+    ASSERT_TRUE(Files::Replace(small, R"({"old": 1})"));
+    ASSERT_TRUE(Files::Replace(big, std::string(100'000, 'o')));
+    ASSERT_TRUE(Files::Append(events, "{}\n"));
+    const std::vector<std::string> entries = Entries();
+    disk.Fill();
+
+    // A write smaller than Qt's buffer failed only when it was flushed at the commit, which QSaveFile let pass.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        EXPECT_FALSE(Files::Replace(small, R"({"new": 2})"));
+        EXPECT_FALSE(Files::Replace(big, std::string(200'000, 'n')));
+        EXPECT_FALSE(Files::Append(events, std::string(50'000, 'x')));
+    }
+    EXPECT_EQ(Files::Read(small), R"({"old": 1})");
+    EXPECT_EQ(Files::Read(big), std::string(100'000, 'o'));
+    EXPECT_EQ(Files::Read(events), "{}\n");
+    EXPECT_EQ(Entries(), entries) << "no temporary file is left behind";
+    ASSERT_EQ(loggedErrors.size(), 3u);
+    EXPECT_EQ(loggedErrors[0], "[Files] Can't write " + small.string() + ": No space left on device");
+    EXPECT_EQ(Files::Problem(folder), Files::EProblem::Full);
+    EXPECT_EQ(Files::Problem(disk.Root() / "elsewhere"), Files::EProblem::None);
+
+    // Once there is room, what waits is written, the newest of each file.
+    Files::RetryFailed(folder);
+    EXPECT_EQ(Files::Problem(folder), Files::EProblem::Full);
+    disk.Free();
+    Files::RetryFailed(folder);
+    EXPECT_EQ(Files::Read(small), R"({"new": 2})");
+    EXPECT_EQ(Files::Read(big), std::string(200'000, 'n'));
+    EXPECT_EQ(Files::Problem(folder), Files::EProblem::None);
+    EXPECT_EQ(fs::status(small).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(loggedErrors.size(), 3u);
+}
+
+TEST_F(FullStorage, AFolderThatTakesNoWritesIsToldApartFromAFullOne)
+{
+    const fs::path file = folder / "preferences.json";
+    ASSERT_TRUE(Files::Replace(file, "{}"));
+    disk.SetReadOnly(true);
+    std::string error;
+    EXPECT_FALSE(Files::Replace(file, R"({"a": 1})", &error));
+    EXPECT_EQ(error, "Can't write " + file.string() + ": Read-only file system");
+    EXPECT_TRUE(loggedErrors.empty()) << "the caller logs what it is given";
+    EXPECT_EQ(Files::Problem(folder), Files::EProblem::NotWritable);
+
+    disk.SetReadOnly(false);
+    Files::RetryFailed(folder);
+    EXPECT_EQ(Files::Read(file), R"({"a": 1})");
+    EXPECT_EQ(Files::Problem(folder), Files::EProblem::None);
+}
+
+TEST_F(FullStorage, PreferencesOnAFullDiskKeepTheirFileAndAreWrittenOnceThereIsRoom)
+{
+    std::optional<Platform> platform;
+    platform.emplace(PlatformOptions{.dataFolder = folder, .serverUrl = "http://127.0.0.1:1", .camera = "none"});
+    platform->Prefs().SetString("setting", "old");
+    platform->Prefs().Save();
+    const std::optional<std::string> stored = Files::Read(folder / "preferences.json");
+    ASSERT_TRUE(stored);
+    disk.Fill();
+
+    platform->Prefs().SetString("setting", "new");
+    platform->Prefs().Save();
+    platform->Prefs().SetString("setting", "newer");
+    platform->Prefs().Save();
+    EXPECT_EQ(Files::Read(folder / "preferences.json"), stored);
+    EXPECT_EQ(loggedErrors.size(), 1u);
+    platform.reset();
+    EXPECT_EQ(Files::Read(folder / "preferences.json"), stored) << "a quit on a full disk keeps the file whole";
+
+    disk.Free();
+    Files::RetryFailed(folder);
+    platform.emplace(PlatformOptions{.dataFolder = folder, .serverUrl = "http://127.0.0.1:1", .camera = "none"});
+    EXPECT_EQ(platform->Prefs().GetString("setting"), "newer");
 }
 
 TEST_F(Storage, SqlBindsEveryKindOfValueAndRollsBackAFailedTransaction)

@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/bundles/BundleDownload.h"
 #include "platform/bundles/BundleFormat.h"
+#include "platform/storage/Files.h"
 #include "ui/UIManager.h"
 #include "ui/popups/LoadingScreen.h"
 
@@ -23,6 +24,7 @@ constexpr auto BundleType = "prod";
 constexpr int LowMemoryMb = 1536;
 constexpr float OfflineCheckDelay = 3;
 constexpr float ProgressPeriod = 0.5f;
+constexpr float StorageRetryDelay = 2;
 
 const ContentDelivery::Keys Labels{BundleFormat::FightersLabel, BundleFormat::ScenesLabel};
 
@@ -155,6 +157,9 @@ Routine ContentController::Load()
 
     if (!download->HasSucceeded()) {
         Log::Error("Downloading bundles failed, retry.");
+        // The storage watch tells the player why; the retries need not come as fast as for a cut connection.
+        if (Files::Problem(Platform::Current().DataFolder()) != Files::EProblem::None)
+            co_await WaitSeconds(StorageRetryDelay);
         RestartDownload();
         co_return;
     }

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/content/ContentController.h"
+#include "app/storage/StorageWatch.h"
 #include "core/config/RemoteConfigManager.h"
 #include "core/helpers/SingletonHelpers.h"
 #include "core/sound/SoundManager.h"
@@ -40,6 +41,7 @@ void Application::CreateNetwork()
         ServerManager::Instance()->CreatePracticeMatch({}, [onError](const BackendError&) { onError(); });
     };
     SingletonHelpers::CreateSingletonObject<GameRequestsManager>();
+    GameObject::Create("Storage").AddComponent<StorageWatch>();
 }
 
 } // namespace Skarn

@@ -155,7 +155,12 @@ void FileDebug::HandleLog(Log::ELevel level, const std::string& message)
 
 void FileDebug::Write(const std::string& text)
 {
-    m_fileWriter << text << std::flush;
+    if (m_fileWriter << text << std::flush)
+        return;
+    // The session ends where the disk stopped it, and says so once.
+    Log::OnMessage().RemoveAll(this);
+    m_fileWriter.close();
+    Log::Error(Format("[FileDebug] Can't write {0}; the log session ends there", m_filePathFull.string()));
 }
 
 } // namespace Skarn

@@ -79,16 +79,19 @@ void LocalPlayerProfile::SaveData()
     if (m_savedFrame == Time::FrameCount() && text == m_savedText)
         return;
 
-    if (!Files::Replace(m_path, text))
-        Log::Warning("LocalPlayerProfile:: Failed to save LocalPlayerProfile: cannot write " + m_path.string());
+    // Files writes the text again once the disk takes it. A failure is logged once, until a save succeeds.
+    std::string error;
+    const bool isSaved = Files::Replace(m_path, text, &error);
+    if (!isSaved && !m_hasFailedToSave)
+        Log::Warning("LocalPlayerProfile:: Failed to save LocalPlayerProfile: " + error);
+    m_hasFailedToSave = !isSaved;
     m_savedText = std::move(text);
     m_savedFrame = Time::FrameCount();
 }
 
 void LocalPlayerProfile::ResetData()
 {
-    std::error_code ignored;
-    std::filesystem::remove(m_path, ignored);
+    Files::Remove(m_path);
     LoadData();
 }
 

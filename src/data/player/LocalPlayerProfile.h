@@ -74,6 +74,8 @@ private:
     Contents m_contents;
     std::string m_savedText;
     std::int64_t m_savedFrame = -1;
+    /// The last save failed, and that was logged.
+    bool m_hasFailedToSave = false;
 };
 
 } // namespace Skarn

@@ -21,7 +21,9 @@ struct LocalCacheItem {
 
 /// The client's side of the server: the persistent cache of the player's heroes, gear, cards and profile, and the
 /// settings that are read from it. A failure of the database, or of a value that cannot be written, is thrown to the
-/// caller; an entry that does not read as its record is dropped.
+/// caller; an entry that does not read as its record is dropped. A file that the disk does not let it write, full or
+/// closed, is neither thrown nor taken for a damaged one: the cache goes on in memory, with what the file held, until
+/// `RetryFile` finds that the file takes it again.
 class LocalServer final : public Tracked, public IServerCacheProvider {
 public:
     /// The remote value "cache_settings".
@@ -54,6 +56,11 @@ public:
     bool IsCacheItemExists(const std::string& key) { return FindCacheItem(key).has_value(); }
     bool IsCacheExpired(const std::optional<LocalCacheItem>& item) const;
 
+    /// Whether the cache is kept in memory, since its file cannot be written.
+    bool IsInMemory() const { return m_isInMemory; }
+    /// Writes a cache that is kept in memory to its file, and goes on there, when the file takes it.
+    void RetryFile();
+
     BattleSettingsManager& GlobalSettings() { return m_battleSettings; }
     IPlayerConfig& PlayerSettings() const { return m_battleSettings.PlayerSettings(); }
 
@@ -65,10 +72,19 @@ protected:
     void DropDamaged(const std::string& key, const std::string& error) override;
 
 private:
-    static SqlDatabase OpenDatabase();
+    SqlDatabase OpenDatabase();
+    /// A database in memory in place of the file, with what could be read of it.
+    SqlDatabase MemoryInstead(const SqlError& failure);
+    void ReportInMemory(const SqlError& failure);
+    void MoveToMemory(const SqlError& failure);
+    /// Runs the work on the database, and again in memory when the file fails it.
+    template <typename Work>
+    auto Use(const Work& work);
     void CreateDefaultEntries();
 
     CacheSettings m_cacheSettings;
+    std::filesystem::path m_file;
+    bool m_isInMemory = false;
     SqlDatabase m_database;
     BattleSettingsManager m_battleSettings;
 };

@@ -4,7 +4,6 @@
 #include "platform/storage/Files.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace Skarn {
 namespace {
@@ -40,13 +39,19 @@ void WriteFiles(const fs::path& folder, const std::vector<BundleFile>& files, st
     fs::create_directories(folder);
     for (const BundleFile& file : files) {
         const fs::path path = folder / file.key;
-        fs::create_directories(path.parent_path());
-        if (!std::ofstream(path, std::ios::binary).write(content.data(), file.size).flush())
+        // The folder is new, so adding to the file writes it whole, and a failure is logged and tells why.
+        if (!Files::Append(path, content.substr(0, file.size)))
             throw std::runtime_error("can't write " + path.string());
         content.remove_prefix(file.size);
     }
     if (!Files::Replace(folder / ChecksumFile, ChecksumOf(folder, files)))
         throw std::runtime_error("can't write the checksum of " + folder.string());
+}
+
+void RemoveAll(const fs::path& path)
+{
+    if (!Files::Remove(path))
+        throw std::runtime_error("can't remove " + path.string());
 }
 
 } // namespace
@@ -81,9 +86,9 @@ std::optional<std::string> BundleCache::Install(const BundleRecord& bundle) cons
             return "its hash is wrong";
 
         const fs::path staging = FolderOf(bundle) += ".unpacking";
-        fs::remove_all(staging);
+        RemoveAll(staging);
         WriteFiles(staging, bundle.files, Uncompress(packed, bundle.UnpackedSize()));
-        fs::remove_all(FolderOf(bundle));
+        RemoveAll(FolderOf(bundle));
         fs::rename(staging, FolderOf(bundle));
         return std::nullopt;
     } catch (const std::exception& error) {

@@ -1,5 +1,9 @@
 #include "platform/storage/SqlDatabase.h"
 
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace Skarn {
@@ -50,19 +54,63 @@ SqlValue ReadColumn(sqlite3_stmt* statement, int column)
     }
 }
 
+/// A path as the path of a "file:" URI, in which "?", "#" and "%" would mean something else.
+std::string PercentEncodedPath(const std::filesystem::path& file)
+{
+    std::string encoded;
+    for (const char c : std::filesystem::absolute(file).string()) {
+        if (c == '?' || c == '#' || c == '%')
+            encoded += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else
+            encoded += c;
+    }
+    return encoded;
+}
+
 } // namespace
 
-SqlDatabase::SqlDatabase(const std::filesystem::path& file)
+bool SqlError::IsOfStorage() const
+{
+    switch (m_code & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool SqlError::IsFull() const
+{
+    return (m_code & 0xff) == SQLITE_FULL || m_systemError == ENOSPC || m_systemError == EDQUOT;
+}
+
+SqlDatabase::SqlDatabase(const std::filesystem::path& file, EAccess access)
     : m_database(nullptr, sqlite3_close)
 {
-    std::error_code ignored; // Opening the file reports it.
-    std::filesystem::create_directories(file.parent_path(), ignored);
-
     sqlite3* database = nullptr;
-    const int result = sqlite3_open(file.c_str(), &database);
+    int result = SQLITE_OK;
+    if (access == EAccess::Immutable) {
+        const std::string uri = "file:" + PercentEncodedPath(file) + "?immutable=1";
+        result = sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    } else if (access == EAccess::ReadOnly) {
+        result = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    } else {
+        std::error_code ignored; // Opening the file reports it.
+        std::filesystem::create_directories(file.parent_path(), ignored);
+        result = sqlite3_open(file.c_str(), &database);
+    }
     m_database.reset(database);
+    if (database)
+        sqlite3_extended_result_codes(database, 1);
     Check(result);
     sqlite3_busy_timeout(database, BusyTimeoutMs);
+    if (access != EAccess::Write)
+        return;
     // Writes happen on the main thread; with a write-ahead log they do not wait for the disk.
     Execute("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = NORMAL");
@@ -120,8 +168,13 @@ void SqlDatabase::Transaction(const std::function<void()>& work)
 
 void SqlDatabase::Check(int result) const
 {
-    if (result != SQLITE_OK && result != SQLITE_DONE)
-        throw SqlError(sqlite3_errmsg(m_database.get()));
+    if (result == SQLITE_OK || result == SQLITE_DONE)
+        return;
+    std::string message = m_database ? sqlite3_errmsg(m_database.get()) : sqlite3_errstr(result);
+    const int systemError = m_database ? sqlite3_system_errno(m_database.get()) : 0;
+    if (systemError != 0)
+        message += fmt::format(" ({})", std::strerror(systemError));
+    throw SqlError(message, result, systemError);
 }
 
 } // namespace Skarn

@@ -25,6 +25,12 @@ class NoInternetPopup : public OneButtonPopup {
     QML_ELEMENT
 };
 
+/// Says that the data folder takes no writes, and why; the game goes on without saving.
+class StoragePopup : public OneButtonPopup {
+    Q_OBJECT
+    QML_ELEMENT
+};
+
 /// A question with two answers.
 class TwoButtonsPopup : public PopupBase {
     Q_OBJECT

@@ -1,0 +1,65 @@
+#include "app/storage/StorageWatch.h"
+
+#include "core/helpers/Format.h"
+#include "engine/Log.h"
+#include "engine/Translator.h"
+#include "net/ServerManager.h"
+#include "net/cache/LocalServer.h"
+#include "platform/Platform.h"
+#include "ui/UIManager.h"
+
+namespace Skarn {
+
+const char* StorageWatch::TermOf(Files::EProblem problem)
+{
+    return problem == Files::EProblem::Full ? "PUP_STORAGE_FULL" : "PUP_STORAGE_NOT_WRITABLE";
+}
+
+void StorageWatch::Start()
+{
+    StartRoutine(Watch());
+}
+
+Routine StorageWatch::Watch()
+{
+    while (true) {
+        co_await WaitSeconds(CheckPeriod);
+        Check();
+    }
+}
+
+void StorageWatch::Check()
+{
+    const std::filesystem::path& folder = Platform::Current().DataFolder();
+    LocalServer* cache = ServerManager::Instance() ? ServerManager::Instance()->LocalCache() : nullptr;
+    if (Files::Problem(folder) != Files::EProblem::None)
+        Files::RetryFailed(folder);
+    if (cache && cache->IsInMemory())
+        cache->RetryFile();
+
+    const Files::EProblem problem = Files::Problem(folder);
+    m_sinceTold += CheckPeriod;
+    if (problem == Files::EProblem::None) {
+        if (std::exchange(m_told, Files::EProblem::None) != Files::EProblem::None) {
+            Log::Info("[StorageWatch] " + folder.string() + " takes writes again");
+            UIManager::HidePopup(EPopupType::StoragePopup);
+        }
+        return;
+    }
+    const bool isLoading = UIManager::TopScreenType() == EScreenType::LoadingScreen;
+    const bool isRemindingTime = isLoading && m_sinceTold >= LoadingReminderPeriod;
+    if (problem != m_told || (isRemindingTime && !UIManager::IsPopupShow(EPopupType::StoragePopup)))
+        Tell(problem);
+}
+
+void StorageWatch::Tell(Files::EProblem problem)
+{
+    if (problem != m_told)
+        Log::Warning(Format("[StorageWatch] The player is told that {0} {1}", Platform::Current().DataFolder().string(),
+            problem == Files::EProblem::Full ? "is on a full disk" : "cannot be written"));
+    m_told = problem;
+    m_sinceTold = 0;
+    UIManager::ShowStoragePopup(Translate(TermOf(problem)));
+}
+
+} // namespace Skarn
