@@ -1,3 +1,4 @@
+#include "core/helpers/Format.h"
 #include "core/localization/ScriptLocalization.h"
 #include "net/battle/BattleUserObject.h"
 #include "screens/hud/BattleHUD.h"
@@ -6,6 +7,9 @@
 #include "tests/screens/HudTest.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <set>
 
 namespace Skarn {
 
@@ -111,19 +115,36 @@ TEST_F(RoundBlessing, TheSweepsOrTheZonesLimitTheTaps)
     }
 }
 
-TEST_F(RoundBlessing, WithoutTapsItEndsInTimeFromEitherBorder)
+TEST_F(RoundBlessing, AGameWithoutTapsLastsWhatItsCountdownShowsFromEitherBorder)
 {
-    std::set<float> borders;
-    for (int round = 0; round < 8; ++round) {
-        Prepare(Settings(Narrowing(3)));
-        panel.BlessingStart(30);
-        borders.insert(panel.blessingScale.ArrowPos());
-        StepSeconds(5.9f);
-        EXPECT_THAT(results, IsEmpty());
-        StepSeconds(4.3f);
-        EXPECT_THAT(results, ElementsAre(IsEmpty()));
+    // Two sweeps of an arrow that moves evenly, as the server sends them; an endurance above 2 slows it.
+    BlessingRawData settings = Settings(Narrowing(3), 2);
+    settings.Speed = 1;
+    settings.Endurance = 2;
+
+    using Game = std::pair<int, float>;
+    std::map<Game, std::set<std::string>> countdowns;
+    std::map<Game, std::set<std::string>> lengths;
+    for (const int endurance : {1, 2, 4}) {
+        for (int round = 0; round < 12; ++round) {
+            auto provider = std::make_shared<BlessingDataProvider>(settings);
+            provider->TryOverrideEndurance(endurance);
+            results.clear();
+            UIManager::ShowPanel(EPanelType::BlessingScale);
+            panel.Init("me", "chev_01", provider);
+            panel.BlessingStart(30);
+            const Game game{endurance, panel.blessingScale.ArrowPos()};
+            countdowns[game].insert(panel.blessingTimer.timerText.Text());
+            const double start = engine.Clock().now;
+            ASSERT_TRUE(StepUntil([&] { return !results.empty(); }));
+            EXPECT_THAT(results, ElementsAre(IsEmpty()));
+            lengths[game].insert(Format("{0:F1}", engine.Clock().now - start));
+        }
     }
-    EXPECT_THAT(borders, ElementsAre(-1, 1));
+    const std::map<Game, std::set<std::string>> expected = {{{1, -1}, {"2.0"}}, {{1, 1}, {"2.0"}}, {{2, -1}, {"2.0"}},
+        {{2, 1}, {"2.0"}}, {{4, -1}, {"4.0"}}, {{4, 1}, {"4.0"}}};
+    EXPECT_EQ(countdowns, expected) << "the countdowns, by endurance and starting border";
+    EXPECT_EQ(lengths, expected) << "the games";
 }
 
 TEST_F(RoundBlessing, MessagesThatComeWhileItAnimatesInAreNotLost)

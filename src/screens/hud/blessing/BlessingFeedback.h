@@ -75,7 +75,7 @@ Tween FloatAway(Widget& label, float fadeDelay = 0.4f, float fadeSeconds = 0.4f)
 
 namespace Scale_2 {
 
-/// The countdown of the round's blessing. It only shows the time and ticks; taps and sweeps end the game.
+/// The countdown of the round's blessing: the game ends with it, unless the last tap ends the game first.
 class BlessingTimer : public FillTimerUI {
     Q_OBJECT
     QML_NAMED_ELEMENT(RoundBlessingTimer)

@@ -30,6 +30,7 @@ BlessingScale_2_Panel::BlessingScale_2_Panel(ResultSender sendResult)
     // The moment of the press counts: by the release, the arrow has moved on.
     tapButton.OnPress.Add(this, &BlessingScale_2_Panel::OnBlessingClick);
     blessingScale.OnHitBorder.Add(this, &BlessingScale_2_Panel::OnHitBorder);
+    blessingTimer.OnTimeEnd.Add(this, &BlessingScale_2_Panel::OnTimerEnd);
     for (int i = 0; i < GiftLabelCount; ++i)
         valuesGiftX2.Add();
 }
@@ -229,13 +230,18 @@ void BlessingScale_2_Panel::OnHitBorder()
         return;
 
     stopMarker.Hide();
-    if (m_blessing->ScaleMoveCount() >= float(m_moveCount)) {
-        ++m_moveCount;
+    // The last sweep is over: the countdown ends the game now.
+    if (float(++m_moveCount) < m_blessing->ScaleMoveCount())
         SetTakesTap(true);
-    } else {
-        Stop();
-        ProcessRessult();
-    }
+}
+
+void BlessingScale_2_Panel::OnTimerEnd()
+{
+    if (m_blesingPanelState != EBlesingPanelState::Run)
+        return;
+
+    Stop();
+    ProcessRessult();
 }
 
 void BlessingScale_2_Panel::ProcessRessult()

@@ -12,7 +12,9 @@ class FighterBlessingItem;
 
 /// The timing game before each round: one tap for each sweep of the arrow, and a hit narrows the zone.
 ///
-/// The panel reports only where the taps fell. Its meters are a forecast; the server decides what the round gets.
+/// A game lasts what its countdown shows, `ScaleMoveCount` sweeps of the arrow, wherever the arrow starts; only its
+/// last tap ends it sooner. The panel reports only where the taps fell. Its meters are a forecast; the server decides
+/// what the round gets.
 class BlessingScale_2_Panel : public PanelBase, public IRoundBlessingPanel {
     Q_OBJECT
     QML_ELEMENT
@@ -66,6 +68,7 @@ private:
     void ShowGift(bool inZone, float damageAdd, float energyAdd);
     void TryNextStep();
     void OnHitBorder();
+    void OnTimerEnd();
     void ProcessRessult();
 
     ResultSender m_sendResult;
@@ -77,7 +80,7 @@ private:
     std::vector<float> m_zonePlaces;
     /// The current zone, which advances with each hit.
     int m_step = 0;
-    /// The turns of the arrow so far.
+    /// The sweeps of the arrow so far, each ended by a turn.
     int m_moveCount = 0;
     bool m_resultIsSent = false;
     RoutineHandle m_closing;

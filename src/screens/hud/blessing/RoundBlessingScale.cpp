@@ -42,6 +42,10 @@ void BlessingScale::Run()
 {
     Stop(false);
     m_elapsedTime = 0;
+    // The arrow sets off from a border towards the other, which is no turn: only the ends of its sweeps are.
+    m_curveTime = 0;
+    SetArrowPos(BlessingSweep::ArrowPos(*m_blessing, m_curveTime) * m_directionMultiplier);
+    m_moveDirection = m_directionMultiplier > 0 ? EScaleMoveDirection::Right : EScaleMoveDirection::Left;
     Tween::KillAll(gaugeArrow);
     gaugeArrow.SetScale(1);
     StartRoutine(Move());
@@ -80,7 +84,9 @@ void BlessingScale::AnimatorUpdate()
 {
     m_curveTime = BlessingSweep::CurveTime(*m_blessing, m_elapsedTime);
     const float x = BlessingSweep::ArrowPos(*m_blessing, m_curveTime) * m_directionMultiplier;
-    SetMoveDirection(x >= ArrowPos() ? EScaleMoveDirection::Right : EScaleMoveDirection::Left);
+    // An arrow that stands still keeps its direction.
+    if (x != ArrowPos())
+        SetMoveDirection(x > ArrowPos() ? EScaleMoveDirection::Right : EScaleMoveDirection::Left);
     SetArrowPos(x);
 }
 

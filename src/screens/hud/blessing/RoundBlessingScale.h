@@ -46,7 +46,7 @@ public:
     /// The place of a tap: 0 with the arrow at the centre, 1 at a border.
     float GetMiddleAbsCurvePos() const;
 
-    /// The arrow has turned round.
+    /// The arrow has turned round at the end of a sweep; never as it sets off.
     Event<> OnHitBorder;
 
 private:
