@@ -14,6 +14,7 @@
 #include "platform/storage/Files.h"
 #include "sandbox/rooms/RoomDirectory.h"
 #include "screens/hud/BattleHUD.h"
+#include "screens/hud/blessing/BlessingScale_2_Panel.h"
 #include "tests/support/FakeNetwork.h"
 
 #include <gmock/gmock.h>
@@ -244,6 +245,40 @@ TEST_F(Battles, TrainingIsPlayedWithAnyHeroesOnBothSides)
 
     CollectRewards();
     Play().Tap("repeatButton");
+    FightUntilRound();
+    LeaveBattle();
+    ExpectNothingLeftBehind();
+}
+
+TEST_F(Battles, InATrainingThePlayerWatchesBothSidesBlessedBeforeEachRound)
+{
+    std::vector<std::pair<EServerFlags, std::string>> steps;
+    StartLevel();
+    CurrentBattle().EndBattle();
+    GameManager::Instance()->SelectGameMode(EGameMode::Training);
+    WaitFor(EPopupType::SelectCharacterPopup);
+    const Subscription noting = BattleManager::Instance()->onBlessEvent.Subscribe(
+        [&](const BlessEventData& event) { steps.emplace_back(event.Event, event.PlayerId); });
+    Play().Tap("chev_04").Tap("selectButton");
+
+    FightUntil("the training's blessing", [] { return UIManager::IsPanelShow(); });
+    const auto* panel = BlessingPanel<BlessingScale_2_Panel>();
+    ASSERT_NE(panel, nullptr);
+    Play().Wait(1.5f).Screenshot("training-blessing");
+    EXPECT_TRUE(panel->IsShown());
+    EXPECT_FALSE(panel->TakesTap()) << "the server plays a training's blessings";
+    EXPECT_EQ(CurrentBattle().LastBattleRound(), nullptr);
+
+    FightUntil("the blessing's result", [] { return !UIManager::IsPanelShow(); });
+    Play().Screenshot("training-blessed");
+    EXPECT_EQ(CurrentBattle().LastBattleRound(), nullptr) << "the round follows the blessings";
+    const std::string me = UserId();
+    using enum EServerFlags;
+    EXPECT_THAT(steps,
+        testing::IsSupersetOf({std::pair(FlagRDY, me), std::pair(FlagRUN, me), std::pair(FlagFIN, me),
+            std::pair(FlagRDY, std::string("sparring_partner")), std::pair(FlagFIN, std::string("sparring_partner"))}));
+    EXPECT_TRUE(Hud().mySide.scaleStatsBar.Active());
+    EXPECT_TRUE(Hud().enemySide.scaleStatsBar.Active());
     FightUntilRound();
     LeaveBattle();
     ExpectNothingLeftBehind();

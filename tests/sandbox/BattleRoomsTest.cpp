@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace Skarn {
 namespace {
 
@@ -336,7 +338,7 @@ TEST_F(BattleRooms, AWithdrawnDuelSendsAwayWhoeverCameAndLetsNobodyIn)
     EXPECT_EQ(rival.Count("Terminate"), 0);
 }
 
-TEST_F(BattleRooms, TrainingTakesAnyHeroesAsksNothingElseAndCountsForNothing)
+TEST_F(BattleRooms, TrainingTakesAnyHeroesBlessesBothSidesByChanceAndCountsForNothing)
 {
     script = [](ScriptedPeer& peer) {
         peer.PlaysBothSides = true;
@@ -344,10 +346,40 @@ TEST_F(BattleRooms, TrainingTakesAnyHeroesAsksNothingElseAndCountsForNothing)
     };
     ScriptedPeer& ann = Join("ann", *Create(RoomTypes::TRAINING).result);
 
+    // The player only watches the blessings: the server waits out the longer of their windows, and no longer.
+    Until(ann, "Bless RUN", 2);
+    qint64 window = 0;
+    for (const IncomingMessageData& message : ann.Received) {
+        if (message.Code == Bless && message.Has(EServerFlags::FlagRUN))
+            window = std::max(window,
+                BinaryDate::ToDateTime(message.Data["time_start"].get<qint64>())
+                    .msecsTo(BinaryDate::ToDateTime(message.Data["time_end"].get<qint64>())));
+    }
+    EXPECT_GT(window, 1000);
+    Pass(static_cast<double>(window) / 1000 - 0.5);
+    EXPECT_EQ(ann.Count("Bless FIN"), 0);
+    Pass(0.75);
+    EXPECT_EQ(ann.Count("Bless FIN"), 2);
+
     const BattleResultStruct result = ResultOf(ann);
-    EXPECT_THAT(ann.Steps(), testing::Each(testing::AnyOf("Choose", "Service", "Round", "Result")));
+    EXPECT_THAT(ann.Steps(),
+        testing::Each(testing::AnyOf("Choose", "Service", "Bless RDY", "Bless RUN", "Bless FIN", "Round", "Result")));
     EXPECT_EQ(ann.Received[2].Data["team_id"], "TeamB");
     EXPECT_GE(ann.Count("Round"), 2);
+    EXPECT_EQ(ann.Count("Bless RUN"), 2 * ann.Count("Round"));
+    EXPECT_EQ(ann.Count("Bless FIN"), 2 * ann.Count("Round"));
+    std::multiset<std::string> blessed;
+    for (const IncomingMessageData& message : ann.Received) {
+        if (message.Code != Bless || !message.Has(EServerFlags::FlagFIN))
+            continue;
+        const std::string side = message.Data["player_id"];
+        blessed.insert(side);
+        for (const Json& player : message.State["players"]) {
+            if (player["user_id"] == side)
+                EXPECT_EQ(player["bless_data"]["gain"], message.Data["value"]) << "what the server played";
+        }
+    }
+    EXPECT_EQ(blessed.count("ann"), blessed.count("sparring_partner"));
     EXPECT_EQ(result.rank->TotalXP, 0);
     EXPECT_FALSE(result.Rewards.BattleReward);
     ann.Send(Terminate);

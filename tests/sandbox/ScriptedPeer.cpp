@@ -83,9 +83,12 @@ void ScriptedPeer::Answer(const IncomingMessageData& message)
         std::uint32_t& held = m_curveVersions[data["fighter_id"].get<std::string>()];
         if (data.contains("curve"))
             held = data["version"];
-        Send(message.Code, {{"version", held}}, FlagACK);
-    } else if (step == "Bless RUN") {
-        Send(message.Code, {{"data", BlessingHelper::PackBlessData(Taps)}}, FlagFIN);
+        Send(message.Code, {{"version", held}, {"player_id", data.value("player_id", std::string())}}, FlagACK);
+    } else if (step == "Bless RUN" && !PlaysBothSides) {
+        // In a training the game only shows the blessing.
+        Send(message.Code,
+            {{"data", BlessingHelper::PackBlessData(Taps)}, {"player_id", data.value("player_id", std::string())}},
+            FlagFIN);
     } else if (step == "Ability RDY") {
         Send(message.Code, Json::object(), FlagACK);
     } else if (step == "Ability RUN") {

@@ -31,7 +31,7 @@ public:
     std::vector<float> Taps = {0, 0, 0, 0, 0};
     /// The step that the peer leaves unanswered.
     std::string SilentAt;
-    /// Chooses for the other side too, as in training.
+    /// Chooses for the other side too, and only watches the blessings, as in training.
     bool PlaysBothSides = false;
 
 private:

@@ -127,8 +127,16 @@ void BattleRoom::OnMessage(RoomPlayer& player, const IncomingMessageData& messag
         Dismiss(side);
         break;
     default:
-        OnHandshake(side, message);
+        OnHandshake(SideNamedBy(side, message), message);
     }
+}
+
+BattleSide& BattleRoom::SideNamedBy(BattleSide& side, const IncomingMessageData& message)
+{
+    const std::string named = DictionaryHelpers::GetStringValue(message.Data, PLAYER_ID);
+    const auto found = std::ranges::find_if(
+        m_sides, [&](const BattleSide& each) { return each.UserId == side.UserId && each.Id == named; });
+    return found != m_sides.end() ? *found : side;
 }
 
 void BattleRoom::OnLeft(RoomPlayer& player)

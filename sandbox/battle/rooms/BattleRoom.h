@@ -69,6 +69,8 @@ private:
     void OnLeft(RoomPlayer& player) override;
 
     BattleSide& SideOf(const RoomPlayer& player);
+    /// The side of the same user that the message names in `player_id`, as one who plays both sides does; else `side`.
+    BattleSide& SideNamedBy(BattleSide& side, const IncomingMessageData& message);
     bool HasLeft(const BattleSide& side) const { return m_leavers.contains(side.UserId); }
     void StopWaiting();
     void Finish(const BattleSide& winner);

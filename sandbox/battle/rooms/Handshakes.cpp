@@ -15,8 +15,6 @@ namespace {
 /// How much longer than it should take the server waits for any answer.
 constexpr float Patience = 10;
 constexpr float PanelOpeningTime = 1;
-/// Without taps, the panel's arrow turns this many times more than there are taps.
-constexpr float SpareSweeps = 2;
 constexpr int SuperSkillDecisionTime = 5;
 /// Only long enough to read that the energy is lacking.
 constexpr int NoEnergyHintTime = 2;
@@ -69,7 +67,7 @@ void Handshake::SendRun(Json payload, float answerTime)
     m_step = EStep::Running;
     payload[PLAYER_ID] = m_side.Id;
     m_room.Send(m_side, m_type, std::move(payload), EServerFlags::FlagRUN);
-    After(answerTime + Patience, [this] { Answer({}); });
+    After(answerTime, [this] { Answer({}); });
 }
 
 void Handshake::After(float seconds, std::function<void()> action)
@@ -92,9 +90,10 @@ void Handshake::Answer(const std::string& data)
     m_onAnswered();
 }
 
-BlessingHandshake::BlessingHandshake(BattleRoom& room, BattleSide& side)
+BlessingHandshake::BlessingHandshake(BattleRoom& room, BattleSide& side, ETaps taps)
     : Handshake(room, side, EMessageType::Bless)
     , m_settings(room.BlessingOf(side))
+    , m_taps(taps)
     , m_settingsText(ToJsonText(m_settings.ToRawData()))
     // It follows the settings, so an edited table reaches the clients. It is never 0, which means "none".
     , m_version(static_cast<std::uint32_t>(std::hash<std::string>()(m_settingsText)) | 1)
@@ -132,13 +131,15 @@ void BlessingHandshake::Run()
     const float window = sweep * m_settings.ScaleMoveCount();
     const QDateTime start = m_room.Context().Clock.UtcNow();
     const QDateTime end = start.addMSecs(std::lround(window * 1000));
+    // A client's game lasts the window, and then it answers.
     SendRun({{TIME_START, BinaryDate::FromDateTime(start)}, {TIME_END, BinaryDate::FromDateTime(end)}},
-        window + sweep * SpareSweeps);
+        m_taps == ETaps::Player ? window + Patience : window);
 }
 
 void BlessingHandshake::OnAnswer(const std::string& data)
 {
-    m_side.Bless(m_settings, BlessingHelper::UnpackBlessData(data));
+    if (m_taps == ETaps::Player)
+        m_side.Bless(m_settings, BlessingHelper::UnpackBlessData(data));
 }
 
 void BlessingHandshake::Conclude()
@@ -147,6 +148,33 @@ void BlessingHandshake::Conclude()
     m_room.Send(m_side, EMessageType::Bless,
         {{PLAYER_ID, m_side.Id}, {VALUE, result.Gain}, {ENERGY, m_side.Energy}, {BLESSED, result.Blessed}},
         EServerFlags::FlagFIN);
+}
+
+void HandshakeRound::Start(std::vector<std::unique_ptr<Handshake>> handshakes, std::function<void()> onConcluded)
+{
+    const auto concludeWhenAllAnswered = [this, onConcluded = std::move(onConcluded)] {
+        if (!std::ranges::all_of(m_handshakes, &Handshake::IsAnswered))
+            return;
+        std::ranges::for_each(m_handshakes, &Handshake::Conclude);
+        onConcluded();
+    };
+
+    m_handshakes = std::move(handshakes);
+    for (const auto& handshake : m_handshakes)
+        handshake->Start(concludeWhenAllAnswered);
+}
+
+void HandshakeRound::OnMessage(const BattleSide& sender, const IncomingMessageData& message)
+{
+    for (const auto& handshake : m_handshakes)
+        handshake->OnMessage(sender, message);
+}
+
+void HandshakeRound::Interrupt()
+{
+    if (!std::ranges::all_of(m_handshakes, &Handshake::IsAnswered))
+        std::ranges::for_each(m_handshakes, &Handshake::Conclude);
+    m_handshakes.clear();
 }
 
 SuperSkillHandshake::SuperSkillHandshake(BattleRoom& room, BattleSide& side)
@@ -167,7 +195,7 @@ void SuperSkillHandshake::Offer()
 
 void SuperSkillHandshake::OnAcknowledged(const Json&)
 {
-    SendRun(Json::object(), static_cast<float>(DecisionTime()));
+    SendRun(Json::object(), static_cast<float>(DecisionTime()) + Patience);
 }
 
 void SuperSkillHandshake::OnAnswer(const std::string& data)

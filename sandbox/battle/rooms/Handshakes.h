@@ -26,6 +26,7 @@ protected:
 
     /// Each adds the player's id.
     void SendReady(Json payload);
+    /// The answer is given up on when it has not come within `answerTime`.
     void SendRun(Json payload, float answerTime);
     void After(float seconds, std::function<void()> action);
 
@@ -43,10 +44,21 @@ private:
     std::shared_ptr<ITimedCallback> m_timer;
 };
 
+/// A client's blessing panel closes one second after the result.
+inline constexpr float BlessingPanelClosingTime = 1.3f;
+
 /// The timing mini-game: settings, the window for the taps, the taps, and what they earned.
 class BlessingHandshake final : public Handshake {
 public:
-    BlessingHandshake(BattleRoom& room, BattleSide& side);
+    enum class ETaps {
+        /// The player taps, and the server waits for the taps.
+        Player,
+        /// The side's blessing has been played as a bot's. The player only watches it, as in a training: the server
+        /// waits out the window and takes no taps.
+        Server,
+    };
+
+    BlessingHandshake(BattleRoom& room, BattleSide& side, ETaps taps = ETaps::Player);
 
     void Conclude() override;
 
@@ -59,9 +71,24 @@ private:
     void Run();
 
     const FighterBlessingItem& m_settings;
+    ETaps m_taps;
     std::string m_settingsText;
     std::uint32_t m_version;
     bool m_hasSentCurve = false;
+};
+
+/// Handshakes of one kind, each with its side, that are concluded together once all have been answered.
+class HandshakeRound {
+public:
+    /// Replaces the handshakes of the round before. `onConcluded` runs after the FINs, and must not start another
+    /// round at once.
+    void Start(std::vector<std::unique_ptr<Handshake>> handshakes, std::function<void()> onConcluded);
+    void OnMessage(const BattleSide& sender, const IncomingMessageData& message);
+    /// The battle ends early. Concludes what has not been answered, since only a FIN closes the blessing panel.
+    void Interrupt();
+
+private:
+    std::vector<std::unique_ptr<Handshake>> m_handshakes;
 };
 
 /// The offer of the super skill, whose key is the fighter's id.

@@ -11,8 +11,6 @@ using namespace JSONFields;
 namespace {
 
 constexpr int PriceVersion = 1;
-/// A client's blessing panel closes one second after the result.
-constexpr float PanelClosingTime = 1.3f;
 constexpr float PauseBeforeRound = 0.5f;
 
 } // namespace
@@ -26,8 +24,7 @@ void TeamBattleRoom::Prepare(BattleSide& side)
 void TeamBattleRoom::OnHandshake(BattleSide& side, const IncomingMessageData& message)
 {
     if (message.Code != EMessageType::Prepare) {
-        for (const auto& handshake : m_handshakes)
-            handshake->OnMessage(side, message);
+        m_handshakes.OnMessage(side, message);
     } else if (m_pickingUsers.contains(side.UserId)) {
         if (message.Has(EServerFlags::FlagACK))
             OfferHeroes(side);
@@ -89,23 +86,15 @@ void TeamBattleRoom::TakeTeam(BattleSide& side, const std::vector<std::string>& 
 template <typename Kind>
 void TeamBattleRoom::Shake(std::function<void()> onConcluded)
 {
-    const auto concludeWhenAllAnswered = [this, onConcluded = std::move(onConcluded)] {
-        if (!std::ranges::all_of(m_handshakes, &Handshake::IsAnswered))
-            return;
-        std::ranges::for_each(m_handshakes, &Handshake::Conclude);
-        onConcluded();
-    };
-
-    m_handshakes.clear();
+    std::vector<std::unique_ptr<Handshake>> handshakes;
     for (BattleSide* side : UserSides())
-        m_handshakes.push_back(std::make_unique<Kind>(*this, *side));
-    for (const auto& handshake : m_handshakes)
-        handshake->Start(concludeWhenAllAnswered);
+        handshakes.push_back(std::make_unique<Kind>(*this, *side));
+    m_handshakes.Start(std::move(handshakes), std::move(onConcluded));
 }
 
 void TeamBattleRoom::OpenRound()
 {
-    Shake<BlessingHandshake>([this] { After(PanelClosingTime, [this] { OfferSuperSkills(); }); });
+    Shake<BlessingHandshake>([this] { After(BlessingPanelClosingTime, [this] { OfferSuperSkills(); }); });
     OnRoundOpened();
 }
 
@@ -116,10 +105,7 @@ void TeamBattleRoom::OfferSuperSkills()
 
 void TeamBattleRoom::Interrupt()
 {
-    // Only a FIN closes the blessing panel of the player who stays.
-    if (!std::ranges::all_of(m_handshakes, &Handshake::IsAnswered))
-        std::ranges::for_each(m_handshakes, &Handshake::Conclude);
-    m_handshakes.clear();
+    m_handshakes.Interrupt();
 }
 
 } // namespace Skarn

@@ -30,7 +30,7 @@ private:
     void Shake(std::function<void()> onConcluded);
     void OfferSuperSkills();
 
-    std::vector<std::unique_ptr<Handshake>> m_handshakes;
+    HandshakeRound m_handshakes;
     std::set<std::string> m_pickingUsers;
 };
 

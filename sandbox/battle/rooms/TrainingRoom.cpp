@@ -39,11 +39,23 @@ bool TrainingRoom::Enter(BattleSide& side, const std::string& fighterId)
 
 void TrainingRoom::OpenRound()
 {
+    std::vector<std::unique_ptr<Handshake>> blessings;
     for (BattleSide& side : m_sides) {
         const auto accuracy = BotSettings::Accuracy(Context().Bots, m_playerLevel, side.Fighter->FighterId);
         side.PrepareAsBot(BlessingOf(side), accuracy, m_dice);
+        blessings.push_back(std::make_unique<BlessingHandshake>(*this, side, BlessingHandshake::ETaps::Server));
     }
-    PlayRound();
+    m_blessings.Start(std::move(blessings), [this] { After(BlessingPanelClosingTime, [this] { PlayRound(); }); });
+}
+
+void TrainingRoom::OnHandshake(BattleSide& side, const IncomingMessageData& message)
+{
+    m_blessings.OnMessage(side, message);
+}
+
+void TrainingRoom::Interrupt()
+{
+    m_blessings.Interrupt();
 }
 
 bool TrainingRoom::IsBeaten(const BattleSide& side) const
