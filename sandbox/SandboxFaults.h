@@ -49,6 +49,8 @@ public:
         const std::string& RoomType;
         bool IsFromClient;
         const IncomingMessageData& Message;
+        /// The id that reliable delivery gave a client's message: 0 for one that came past it.
+        std::uint64_t ReliableId = 0;
     };
     /// Raised for each message that a room sends or takes, to keep a record of a session.
     Event<const RoomTraffic&> OnRoomTraffic;

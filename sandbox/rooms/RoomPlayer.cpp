@@ -87,7 +87,7 @@ void RoomPlayer::OnDelivered(const BackendMessage& message)
     try {
         context.Logger.LogVerbose(fmt::format("{} sends {} to {}", UserId(), message.Type(), m_room.Setup().Type));
         const IncomingMessageData parsed = MessageHelpers::ParseMessage(message);
-        context.Faults.OnRoomTraffic.Raise({m_room.Setup().Type, true, parsed});
+        context.Faults.OnRoomTraffic.Raise({m_room.Setup().Type, true, parsed, MessageHelpers::GetId(message)});
         m_room.Receive(*this, parsed);
     } catch (const std::exception& failure) {
         context.Logger.LogWarning(fmt::format("{} of {} failed: {}", message.Type(), UserId(), failure.what()));

@@ -61,5 +61,41 @@ TEST_F(ServiceFetches, EveryFailureIsReportedAndTheNextFetchWorks)
     }
 }
 
+TEST_F(ServiceFetches, TheDailyChestAndTheCampaignAreAskedForPastReliableDeliveryThoughFlaggedReliable)
+{
+    // docs/protocol/service.md says so, and why: a server that waited for their ids would never answer them.
+    struct Request {
+        std::string payload;
+        bool isFlaggedReliable;
+        bool hasReliableId;
+
+        bool operator==(const Request&) const = default;
+    };
+    std::vector<Request> requests;
+    const Subscription noting =
+        sandbox->Faults().OnRoomTraffic.Subscribe([&](const SandboxFaults::RoomTraffic& traffic) {
+            if (traffic.IsFromClient && traffic.Message.Code == EMessageType::Service)
+                requests.push_back(
+                    {traffic.Message.RawData, traffic.Message.Has(EServerFlags::Reliable), traffic.ReliableId != 0});
+        });
+    LogIn();
+    requests.clear();
+
+    std::vector<bool> daily;
+    ServiceManager::Instance()->GetModule<DailyRewardDataManager>()->FetchState(
+        [&](bool success, const DailyRewardData&) { daily.push_back(success); });
+    Play(1);
+    Fetch();
+    Play(1);
+    ServiceManager::RefreshPlayer();
+    Play(2);
+
+    EXPECT_THAT(daily, ElementsAre(true));
+    EXPECT_THAT(outcomes, ElementsAre(true));
+    EXPECT_THAT(requests,
+        ElementsAre(Request{R"({"daily_reward":""})", true, false}, Request{R"({"dungeon":""})", true, false},
+            Request{R"({"refresh":true})", true, true}));
+}
+
 } // namespace
 } // namespace Skarn
