@@ -230,7 +230,7 @@ void BlessingScale_2_Panel::OnHitBorder()
         return;
 
     stopMarker.Hide();
-    // The last sweep is over: the countdown ends the game now.
+    // No tap counts after the last sweep: the countdown ends the game as it ends.
     if (float(++m_moveCount) < m_blessing->ScaleMoveCount())
         SetTakesTap(true);
 }
