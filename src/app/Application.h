@@ -26,7 +26,8 @@ struct ApplicationOptions {
 /// reverse order. Its owner steps the engine, in real time or by hand. One may follow another in the same process.
 class Application {
 public:
-    /// Throws when the data folder, the camera or the shipped content is unusable.
+    /// Throws when the data folder, the camera or the shipped content is unusable; `StartRefused` when another client
+    /// runs on the data folder.
     explicit Application(ApplicationOptions options);
     ~Application();
 
@@ -36,6 +37,7 @@ public:
     GameSeams& Seams() { return m_seams; }
 
 private:
+    void ClaimDataFolder();
     // One step for each concern, in the order of running; they are in wiring/.
     void CreateCore();
     void CreateData();

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/StartRefusal.h"
 #include "engine/FrameLoop.h"
 #include "engine/Log.h"
 #include "platform/QuitSignals.h"
@@ -7,6 +8,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <optional>
 
 using namespace Skarn;
 
@@ -25,6 +27,16 @@ ApplicationOptions ReadOptions(int argc, char** argv)
     return ParseCommandLine(QCoreApplication::arguments());
 }
 
+/// Says why on the standard error and in a window, which the player closes, or SIGTERM or SIGINT.
+int Refuse(const StartRefused& refused)
+{
+    std::fprintf(stderr, "skarn: %s\n", refused.what());
+    const StartRefusalWindow window(refused.ForThePlayer());
+    const QuitSignals quitSignals([] { QCoreApplication::exit(); });
+    QGuiApplication::exec();
+    return 1;
+}
+
 int Run(int argc, char** argv)
 {
     ApplicationOptions options = ReadOptions(argc, argv);
@@ -41,10 +53,15 @@ int Run(int argc, char** argv)
     Log::SetEnabled(options.platform.isDebug);
     const QGuiApplication qt(argc, argv);
 
-    Application application(std::move(options));
+    std::optional<Application> application;
+    try {
+        application.emplace(std::move(options));
+    } catch (const StartRefused& refused) {
+        return Refuse(refused);
+    }
     const QuitSignals quitSignals([] { Platform::Current().Quit(); });
     const Subscription onQuit = Platform::Current().OnQuit.Subscribe([] { QCoreApplication::exit(); });
-    const FrameLoop frameLoop(application.GetEngine());
+    const FrameLoop frameLoop(application->GetEngine());
     return QGuiApplication::exec();
 }
 

@@ -1,3 +1,4 @@
+#include "app/StartRefusal.h"
 #include "app/content/ContentController.h"
 #include "core/config/RemoteConfigManager.h"
 #include "core/save/GameData.h"
@@ -7,6 +8,12 @@
 #include "platform/storage/Files.h"
 #include "sandbox/content/ContentService.h"
 #include "tests/support/journey/Journey.h"
+
+#include <QDeadlineTimer>
+#include <QLockFile>
+#include <QProcess>
+#include <QQuickItem>
+#include <QTest>
 
 namespace Skarn {
 namespace {
@@ -30,9 +37,21 @@ protected:
         }
     }
 
+    /// Takes the data folder as a game that runs on it does.
+    QLockFile& HoldTheFolder()
+    {
+        std::filesystem::create_directories(options.platform.dataFolder);
+        m_running.emplace(QString::fromStdString((options.platform.dataFolder / "client.lock").string()));
+        EXPECT_TRUE(m_running->tryLock());
+        return *m_running;
+    }
+
     std::vector<ContentService::BundleRequest> downloads;
     const Subscription noteDownloads = sandbox.Content().OnBundleRequested.Subscribe(
         [this](const ContentService::BundleRequest& request) { downloads.push_back(request); });
+
+private:
+    std::optional<QLockFile> m_running;
 };
 
 TEST_F(StartupJourney, TheFirstLaunchDownloadsAndCautionsAndTheSecondDoesNeither)
@@ -142,6 +161,65 @@ TEST_F(StartupJourney, OnlyTheFirstLaunchNeedsTheServer)
     ExpectWholeContent();
     EXPECT_FALSE(ServerManager::IsReady());
     EXPECT_EQ(RemoteConfigManager::GetInt("profile_name_max_length"), 9);
+}
+
+TEST_F(StartupJourney, ASecondGameOnAFolderInUseSaysSoInAWindowInThePlayersLanguage)
+{
+    LaunchToMenu();
+    GameData::Instance()->SetLanguage(ELanguage::Ukr);
+    Quit();
+    HoldTheFolder();
+
+    std::optional<StartRefused::Words> words;
+    try {
+        const Application second(options);
+    } catch (const StartRefused& refused) {
+        EXPECT_STREQ(
+            refused.what(), "The game already runs on this data folder. Give a second one its own --data-dir.");
+        words = refused.ForThePlayer();
+    }
+    ASSERT_TRUE(words) << "the second game started";
+    EXPECT_EQ(words->message, "Skarn уже запущено. Перейдіть до його вікна.");
+    EXPECT_EQ(words->button, "Гаразд");
+
+    const StartRefusalWindow refusal(*words);
+    QQuickWindow& window = refusal.Window();
+    Player look(window, [] { QCoreApplication::processEvents(); });
+    look.Screenshot("second-game");
+    EXPECT_TRUE(window.isVisible());
+    const QRectF message = look.WhereIs(words->message);
+    EXPECT_TRUE(QRectF(QPointF(), window.size()).contains(message)) << "the message is not all in the window";
+    EXPECT_TRUE(look.Reads(words->button));
+
+    const auto* button = window.findChild<QQuickItem*>("closeButton");
+    ASSERT_TRUE(button);
+    EXPECT_GE(button->height(), 64) << "a touch target";
+    QTest::mouseClick(&window, Qt::LeftButton, {}, button->mapToScene(button->boundingRect().center()).toPoint());
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(StartupJourney, ASecondGameProgramOnAFolderInUseKeepsItsWindowOpenAndEndsWithAFailure)
+{
+    HoldTheFolder();
+    QProcess second;
+    second.start(QCoreApplication::applicationDirPath() + "/skarn",
+        {"--data-dir", QString::fromStdString(options.platform.dataFolder.string()), "--server",
+            QString::fromStdString(sandbox.Url()), "--camera", "none"});
+    ASSERT_TRUE(second.waitForStarted(-1));
+    QByteArray said;
+    const QDeadlineTimer patience(std::chrono::seconds(60));
+    while (!said.contains("already runs") && second.state() == QProcess::Running && !patience.hasExpired()) {
+        second.waitForReadyRead(100);
+        said += second.readAllStandardError();
+    }
+    EXPECT_TRUE(said.contains("skarn: The game already runs on this data folder.")) << said.toStdString();
+    // Its window waits for the player.
+    EXPECT_FALSE(second.waitForFinished(2000)) << "it ended without a word to a player who sees no terminal";
+
+    second.terminate();
+    ASSERT_TRUE(second.waitForFinished(60'000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 1) << second.readAllStandardError().toStdString();
 }
 
 } // namespace

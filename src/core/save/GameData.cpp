@@ -33,6 +33,15 @@ void GameData::Awake()
     Load();
 }
 
+ELanguage GameData::StoredLanguage()
+{
+    try {
+        return FromJsonText<GameDataSaveObject>(Platform::Current().Prefs().GetString(PrefsKey)).language;
+    } catch (const CodecError&) {
+        return ELanguage::Unknown;
+    }
+}
+
 void GameData::Load()
 {
     const std::string text = Platform::Current().Prefs().GetString(PrefsKey);

@@ -16,6 +16,9 @@ public:
     /// Loads the stored record into a new Instance, which replaces an earlier one.
     static GameData& Create();
 
+    /// The language stored with the record, for a moment before any Instance exists; Unknown when there is none.
+    static ELanguage StoredLanguage();
+
     /// An unreadable record is logged and changes nothing.
     void Load();
     void Save();

@@ -33,6 +33,11 @@ bool IsHeldByAnother(QLockFile& lock)
 
 } // namespace
 
+DataFolderInUse::DataFolderInUse()
+    : std::runtime_error("The game already runs on this data folder. Give a second one its own --data-dir.")
+{
+}
+
 bool DesktopLinks::HandOver(const fs::path& dataFolder, const std::string& link)
 {
     QLockFile lock(LockPath(dataFolder));
@@ -49,7 +54,7 @@ DesktopLinks::DesktopLinks(const fs::path& dataFolder)
     : m_lock(LockPath(dataFolder))
 {
     if (IsHeldByAnother(m_lock))
-        throw std::runtime_error("The game already runs on this data folder. Give a second one its own --data-dir.");
+        throw DataFolderInUse();
     m_routines.Start(WatchInbox(dataFolder / InboxName));
 }
 
