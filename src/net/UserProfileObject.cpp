@@ -4,6 +4,7 @@
 #include "core/helpers/DictionaryHelpers.h"
 #include "core/helpers/Format.h"
 #include "core/helpers/MathHelpers.h"
+#include "core/helpers/PlayerName.h"
 #include "data/DBFields.h"
 #include "data/tables/SkarnSettings.h"
 #include "engine/Log.h"
@@ -34,7 +35,7 @@ LocalServer* Cache()
 
 UserProfileObject::UserProfileObject(std::string id, std::string name)
     : m_id(std::move(id))
-    , m_displayName(std::move(name))
+    , m_displayName(PlayerName::Clean(name))
 {
     m_upgrades.SetContext({TierOf, OpenSession, ServiceManager::UpgradeFighter});
 }
@@ -47,7 +48,7 @@ UserProfileObject::UserProfileObject(const DatabaseObject& dbo)
 
 void UserProfileObject::SetName(std::string name)
 {
-    m_displayName = std::move(name);
+    m_displayName = PlayerName::Clean(name);
     DisplayNameChanged.Raise(m_displayName);
 }
 
@@ -76,7 +77,7 @@ void UserProfileObject::FromDBO(const DatabaseObject& dbo)
 {
     try {
         m_id = dbo.Get<std::string>(DBFields::USER_ID);
-        m_displayName = dbo.GetString(DBFields::DISPLAY_NAME);
+        m_displayName = PlayerName::Clean(dbo.GetString(DBFields::DISPLAY_NAME));
         m_icon = dbo.Get(DBFields::ICON, 0);
         ApplyPlayerSettings();
         m_rank.SetObject(dbo);
@@ -102,7 +103,7 @@ void UserProfileObject::TakeRank(const DatabaseObject& dbo)
 UserProfileObject& UserProfileObject::Update(std::string id, std::string name)
 {
     m_id = std::move(id);
-    m_displayName = std::move(name);
+    m_displayName = PlayerName::Clean(name);
     return *this;
 }
 
@@ -160,7 +161,7 @@ void UserProfileObject::SaveCache()
 void UserProfileObject::MapJson(JsonMapper& json)
 {
     json(DBFields::USER_ID, m_id);
-    json(DBFields::DISPLAY_NAME, m_displayName);
+    json.AsName(DBFields::DISPLAY_NAME, m_displayName);
     json(DBFields::ICON, m_icon);
     json(DBFields::CONSUMABLES, m_consumables);
     json(DBFields::RANK, m_rank);

@@ -17,6 +17,7 @@ public:
     explicit UserProfileObject(const DatabaseObject& dbo);
 
     const std::string& Id() const { return m_id; }
+    /// However it comes, from the server, the cache or a battle, as `PlayerName::Clean` leaves it.
     const std::string& DisplayName() const { return m_displayName; }
     int Icon() const { return m_icon; }
     void SetName(std::string name);

@@ -1,6 +1,7 @@
 #include "ar/scanning/Scanners.h"
 #include "core/GameManager.h"
 #include "core/helpers/Format.h"
+#include "core/helpers/PlayerName.h"
 #include "data/player/LocalPlayerProfile.h"
 #include "engine/Translator.h"
 #include "net/requests/GameRequestsManager.h"
@@ -11,6 +12,8 @@
 #include "tests/support/journey/CameraJourney.h"
 #include "vision/QrCodec.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <gmock/gmock.h>
 
 namespace Skarn {
@@ -38,6 +41,28 @@ GameRequestData Request(const std::string& type, const std::string& sender, int 
         .Data = {{"type", type}, {"profile", profile}}});
 }
 
+/// A link as a stranger could build it by hand, with any name at all.
+std::string LinkOf(const std::string& userId, const std::string& nickname, int icon = 2)
+{
+    return "skarn://invite?v=100#" + Payload(ToJsonText(DeepLinkManager::LinkPayload{userId, nickname, icon}));
+}
+
+/// An invitation whose sender's profile says this name.
+GameRequestData Invitation(const std::string& sender, const std::string& name)
+{
+    return GameRequestData({.Id = sender,
+        .Type = "joinbattle",
+        .SenderUserId = sender,
+        .Created = QDateTime({2026, 3, 14}, {10, 0}, Qt::UTC),
+        .Data = {{"type", "Invite"}, {"profile", ToJsonText(ProfileData{sender, 1, name})}}});
+}
+
+// Names as a stranger may choose them: far too long, or with control characters in them.
+const std::string LongName(4000, 'W');
+const std::string LongNameShown = std::string(PlayerName::MaxLength - 1, 'W') + "…";
+const std::string ControlName = std::string("Bo\0b", 4) + "\x1b[31m\nSecond\tline\u202e\r\n";
+const std::string ControlNameShown = "Bob[31m Second line";
+
 struct FriendsJourney : CameraJourney {
     void OpenFriends()
     {
@@ -51,6 +76,25 @@ struct FriendsJourney : CameraJourney {
     {
         GameRequestsManager::OnActiveRequests.Raise(requests);
         Play().Wait(0.5f);
+    }
+
+    /// The popup over everything reads `text`, which fits in a few lines, and its buttons have their full size.
+    void ExpectOneFittingPopup(const std::string& text, const std::string& button, const std::string& screenshot)
+    {
+        Play().Wait(0.5f).Screenshot(screenshot);
+        const QRectF message = Play().WhereIs(text);
+        EXPECT_FALSE(message.isEmpty()) << text;
+        EXPECT_LT(message.height(), 4 * 30) << text;
+        EXPECT_GE(Play().WhereIs(button).height(), 24) << "a button shrunk by the text above it";
+    }
+
+    /// The friend's row shows the name on one line, beside its buttons.
+    void ExpectOneLineInTheRow(const std::string& name)
+    {
+        const QRectF shown = Play().WhereIs(name);
+        EXPECT_FALSE(shown.isEmpty()) << name;
+        EXPECT_LT(shown.height(), 60) << name;
+        EXPECT_LE(shown.right(), Play().WhereIs(Translate("SCR_FRIENDS_CHALLENGE")).left()) << name;
     }
 };
 
@@ -229,6 +273,96 @@ TEST_F(FriendsJourney, TheNewestInvitationIsAskedAndOnlyTheInvitedFriendsAnswerE
     Deliver({Request("Invite", "cy"), Request("Reject", "bo")});
     EXPECT_TRUE(Play().Reads(Translate("PUP_INVITE_DECLINED_TEXT")));
     EXPECT_FALSE(UIManager::IsPopupShow(EPopupType::TimerPopup));
+}
+
+TEST_F(FriendsJourney, AStrangersNameIsOneShortLineOfTextWhereverItComesFrom)
+{
+    OpenFriends();
+    int changes = 0;
+    const Subscription countChanges =
+        LocalPlayerProfile::Instance()->OnFriendProfilesListChanged.Subscribe([&](const auto&) { ++changes; });
+
+    // A profile code.
+    Play().Tap("playBtn").Tap("scanBtn");
+    HoldUpCode(EncodeBase64(ToJsonText(PlayerProfile{4, ControlName, "cy"})));
+    WatchFor(EPopupType::TwoButtonsPopup);
+    ExpectOneFittingPopup(
+        Format(Translate("PUP_START_BATTLE_TEXT"), ControlNameShown), Translate("PUP_BTN_YES"), "names-code-offer");
+    Play().Tap("TwoButtonsPopup/secondButton");
+    WaitFor(EScreenType::FriendsListScreen);
+
+    // A link, from a stranger with a name of 4,000 letters.
+    DeepLinkManager::Instance()->OnDeepLinkReceived(LinkOf("bo", LongName));
+    WaitFor(EPopupType::TwoButtonsPopup);
+    ExpectOneFittingPopup(
+        Format(Translate("PUP_START_BATTLE_TEXT"), LongNameShown), Translate("PUP_BTN_YES"), "names-link-offer");
+    Play().Tap("TwoButtonsPopup/secondButton").Wait(0.5f).Screenshot("names-friends");
+    EXPECT_THAT(
+        Friends(), ElementsAre(PlayerProfile{4, ControlNameShown, "cy"}, PlayerProfile{2, LongNameShown, "bo"}));
+    ExpectOneLineInTheRow(ControlNameShown);
+    ExpectOneLineInTheRow(LongNameShown);
+    EXPECT_EQ(changes, 2);
+
+    // The same link again changes nothing; a link with a new name renames the friend, as the Parts have it.
+    DeepLinkManager::Instance()->OnDeepLinkReceived(LinkOf("bo", LongName));
+    WaitFor(EPopupType::TwoButtonsPopup);
+    EXPECT_TRUE(Play().Reads(Format(Translate("PUP_START_BATTLE_LIGHT_TEXT"), LongNameShown)));
+    EXPECT_EQ(changes, 2);
+    Play().Tap("TwoButtonsPopup/secondButton");
+    DeepLinkManager::Instance()->OnDeepLinkReceived(LinkOf("bo", "  Wilhelmina\n"));
+    WaitFor(EPopupType::TwoButtonsPopup);
+    EXPECT_TRUE(Play().Reads(Format(Translate("PUP_START_BATTLE_LIGHT_TEXT"), "Wilhelmina")));
+    Play().Tap("TwoButtonsPopup/secondButton").Wait(0.5f);
+    EXPECT_THAT(Friends(), ElementsAre(PlayerProfile{4, ControlNameShown, "cy"}, PlayerProfile{2, "Wilhelmina", "bo"}));
+    EXPECT_EQ(changes, 3);
+    EXPECT_TRUE(Play().Reads("Wilhelmina"));
+
+    // The wait for a friend with a long name.
+    DeepLinkManager::Instance()->OnDeepLinkReceived(LinkOf("bo", LongName.substr(2000) + "\n" + LongName.substr(3000)));
+    WaitFor(EPopupType::TwoButtonsPopup);
+    Play().Tap("TwoButtonsPopup/firstButton");
+    WaitFor(EPopupType::TimerPopup);
+    ExpectOneFittingPopup(
+        Format(Translate("PUP_ENEMY_WAIT_TEXT"), LongNameShown), Translate("PUP_ENEMY_WAIT_CANCEL"), "names-wait");
+    Play().Tap("TimerPopup/centerButton").Wait(0.5f);
+    UIManager::HideAllPopups();
+
+    // An invitation, whose sender's name the server passes on.
+    Deliver({Invitation("di", ControlName + LongName)});
+    WaitFor(EPopupType::TimerPopup);
+    const std::string inviterShown = PlayerName::Clean(ControlName + LongName);
+    EXPECT_EQ(inviterShown, "Bob[31m Second line WWWWWWWWWWW…");
+    ExpectOneFittingPopup(
+        Format(Translate("PUP_INVITE_TOBATTLE_TEXT"), inviterShown), Translate("PUP_BTN_YES"), "names-invitation");
+    EXPECT_EQ(Friends().back(), (PlayerProfile{1, inviterShown, "di"}));
+    Play().Tap("TimerPopup/rightButton").Wait(0.5f);
+    ExpectOneLineInTheRow(inviterShown);
+}
+
+TEST_F(FriendsJourney, TheServersNameForThePlayerIsShownAndPassedOnClean)
+{
+    options.platform.camera = "none";
+    LaunchToMenu();
+    sandbox.Accounts().Edit(UserId(), [](Account& account) { account.DisplayName = ControlName + LongName; });
+    const std::string shown = PlayerName::Clean(ControlName + LongName);
+    // Without its cache, the client takes the name from the server.
+    Quit();
+    std::filesystem::remove(options.platform.dataFolder / "CachingSystem.sqlite");
+    Launch();
+    WaitFor(EScreenType::MainMenuScreen, 60);
+    Require("the name from the server", [&] { return LocalPlayerProfile::Instance()->GetNickname() == shown; });
+    Play().Wait(1).Screenshot("names-own-menu");
+    EXPECT_TRUE(Play().Reads(shown));
+    UIManager::HideAllPopups();
+    UIManager::ShowScreen(EScreenType::ProfileScreen);
+    WaitFor(EScreenType::ProfileScreen);
+    EXPECT_TRUE(Play().Wait(0.5f).Screenshot("names-own-profile").Reads(shown));
+
+    // A friend who opens the player's link is given the same name.
+    DeepLinkManager::Instance()->GenerateLinkAndSend();
+    const std::string link = QGuiApplication::clipboard()->text().toStdString();
+    const std::string payload = DeepLinkData().UnpackData(link.substr(link.find('#') + 1));
+    EXPECT_EQ(FromJsonText<DeepLinkManager::LinkPayload>(payload).Nickname, shown);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/helpers/JsonMapper.h"
 
+#include "core/helpers/PlayerName.h"
 #include "core/helpers/StringHelpers.h"
 
 namespace Skarn {
@@ -17,6 +18,13 @@ JsonMapper JsonMapper::Writing(Json& target)
     JsonMapper mapper;
     mapper.m_target = &target;
     return mapper;
+}
+
+void JsonMapper::AsName(std::string_view key, std::string& member)
+{
+    (*this)(key, member);
+    if (IsReading())
+        member = PlayerName::Clean(member);
 }
 
 Json JsonMapper::ParseEmbedded(const Json& text)

@@ -61,6 +61,9 @@ public:
             (*m_target)[std::string(key)] = WriteJson(ToJson(member));
     }
 
+    /// A name that a player chose, which comes from outside: it is read as `PlayerName::Clean` leaves it.
+    void AsName(std::string_view key, std::string& member);
+
     /// Parses a text that holds JSON. Null stays null; anything else throws `CodecError`.
     static Json ParseEmbedded(const Json& text);
     /// Throws `CodecError` unless the value is of that type.

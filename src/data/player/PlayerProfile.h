@@ -16,7 +16,7 @@ struct PlayerProfile {
     void MapJson(JsonMapper& json)
     {
         json("Icon", Icon);
-        json("Nickname", Nickname);
+        json.AsName("Nickname", Nickname);
         json("Id", Id);
     }
 };

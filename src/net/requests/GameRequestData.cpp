@@ -9,7 +9,7 @@ void ProfileData::MapJson(JsonMapper& json)
 {
     json("user_id", UserId);
     json("icon_id", IconId);
-    json("display_name", DisplayName);
+    json.AsName("display_name", DisplayName);
 }
 
 GameRequestData::GameRequestData(const GameRequest& request)

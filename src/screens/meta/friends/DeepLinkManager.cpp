@@ -86,7 +86,7 @@ void DeepLinkManager::LinkPayload::MapJson(JsonMapper& json)
 {
     json.IgnoreCase();
     json("UserId", UserId);
-    json("Nickname", Nickname);
+    json.AsName("Nickname", Nickname);
     json("IconIndex", IconIndex);
 }
 

@@ -32,6 +32,8 @@ Item {
                 Layout.fillWidth: true
                 widget: root.item.nicknameText
                 size: Theme.sizeHeading
+                // A long name is cut short while it can still be read.
+                minimumPixelSize: Theme.sizeBody
                 strong: true
             }
 

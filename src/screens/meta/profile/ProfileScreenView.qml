@@ -37,7 +37,13 @@ Item {
                         color: Theme.gold
                     }
 
-                    TitleText { width: parent.width; widget: root.view.profilePanel.nicknameText; centered: true }
+                    TitleText {
+                        width: parent.width
+                        widget: root.view.profilePanel.nicknameText
+                        centered: true
+                        // A long name is cut short while it can still be read.
+                        minimumPixelSize: Theme.sizeBody
+                    }
 
                     ThemedButton {
                         anchors.horizontalCenter: parent.horizontalCenter

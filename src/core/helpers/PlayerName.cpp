@@ -1,0 +1,78 @@
+#include "core/helpers/PlayerName.h"
+
+#include <QString>
+#include <QTextBoundaryFinder>
+
+namespace Skarn {
+namespace {
+
+/// Also bounds a name whose characters are long chains of code points, such as emoji joined into one.
+constexpr qsizetype MaxBytes = 8 * PlayerName::MaxLength;
+constexpr char32_t Ellipsis = U'\u2026';
+
+bool IsJoiner(char32_t point)
+{
+    return point == U'\u200c' || point == U'\u200d';
+}
+
+bool IsMark(QChar::Category category)
+{
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
+}
+
+/// Whether the character is drawn as something, or as white space; a line break is left for `simplified` to turn
+/// into a space.
+bool IsShown(char32_t point, QChar::Category category)
+{
+    if (QChar::isSpace(point))
+        return true;
+    if (category == QChar::Other_Format)
+        return IsJoiner(point);
+    return category != QChar::Other_Control && category != QChar::Other_Surrogate && !QChar::isNonCharacter(point);
+}
+
+QString ShownCharacters(std::string_view name)
+{
+    QString kept;
+    int marks = 0;
+    for (const char32_t point : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toUcs4()) {
+        const QChar::Category category = QChar::category(point);
+        if (!IsShown(point, category) || (IsMark(category) && marks == PlayerName::MaxMarks))
+            continue;
+        marks = IsMark(category) ? marks + 1 : 0;
+        kept.append(QString::fromUcs4(&point, 1));
+    }
+    return kept.simplified();
+}
+
+qsizetype Utf8Size(QStringView text)
+{
+    return text.toUtf8().size();
+}
+
+} // namespace
+
+std::string PlayerName::Clean(std::string_view name)
+{
+    const QString line = ShownCharacters(name);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, line);
+    int count = 0;
+    while (characters.toNextBoundary() >= 0)
+        ++count;
+    if (count <= MaxLength && Utf8Size(line) <= MaxBytes)
+        return line.toStdString();
+
+    // The first characters that leave room for the ellipsis.
+    const QString ellipsis = QString::fromUcs4(&Ellipsis, 1);
+    qsizetype end = 0;
+    characters.toStart();
+    for (int kept = 0; kept < MaxLength - 1; ++kept) {
+        const qsizetype next = characters.toNextBoundary();
+        if (next < 0 || Utf8Size(QStringView(line).left(next)) + Utf8Size(ellipsis) > MaxBytes)
+            break;
+        end = next;
+    }
+    return (QStringView(line).left(end).trimmed().toString() + ellipsis).toStdString();
+}
+
+} // namespace Skarn
