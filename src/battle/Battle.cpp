@@ -170,6 +170,35 @@ void Battle::OnFighterRequested(const Participant& participant)
     m_isFighterSended = false;
     m_lastUserProfile = participant;
     m_currentBattleState = EBattleState::FighterRequested;
+    SettleUnseenFall();
+}
+
+void Battle::SettleUnseenFall()
+{
+    // The room asks for a fighter only for a side that has none standing. One that still stands there fell in a round
+    // that could not be read, or was never taken: the state that came with the request says which, and the stand and
+    // the HUD let it go alike, as after its death. A round that is still playing settles it by itself.
+    if (!IsChoiceOpen() || !m_isRoundEnd)
+        return;
+    const BattleUserObject& owner = *m_lastUserProfile;
+    CharacterContainer* slot = PlayView::SlotOf(owner.Id());
+    if (!slot || slot->CurrentState() == CharacterContainer::ECharState::Dead)
+        return;
+    const std::string fighterId = slot->CharId();
+    if (owner.Fighter && owner.FighterId() == fighterId && owner.Fighter->Health.MinValue > 0)
+        return;
+
+    Trace("Battle::SettleUnseenFall", Format("{0} of {1} is no longer in play", fighterId, owner.Id()));
+    slot->DoDeath();
+    if (owner.LastFighterId != fighterId && owner.FighterId() != fighterId)
+        return;
+    Hud().SetHealth(owner.Team, 0, false);
+    if (owner.IsMe())
+        FighterDied(fighterId);
+    else
+        --m_enemyFightersNumber;
+    if (!m_teamPool.empty())
+        UpdateFightersNumber();
 }
 
 bool Battle::IsMyFighterRequested() const

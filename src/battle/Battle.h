@@ -145,6 +145,8 @@ private:
     void onServiceMessage(const ServiceMessage& message);
     void onBattleTerminated(const std::string& reason);
     bool IsOutOfPlay() const;
+    /// Lets go of a fighter that still stands for the participant whose fighter is requested, once no round plays.
+    void SettleUnseenFall();
     void ResetScore();
     void StopPlaying();
     void TakeFighter(const Target& entry);

@@ -69,6 +69,7 @@ void Battle::StopRoundForce()
 void Battle::OnRoundEnd()
 {
     m_isRoundEnd = true;
+    SettleUnseenFall();
     if (m_lastBattleRound) {
         if (CharacterContainer* loser = PlayView::SlotOf(m_roundLoserId))
             loser->RemoveSuperSkillEffects(false);

@@ -65,6 +65,15 @@ TEST(PlayerRankObject, TakesAResultsRankAsItIsAndKeepsItWhenThereIsNone)
     EXPECT_EQ(std::tuple(copy.Level(), copy.TotalXP(), copy.SoloRank().Level), std::tuple(9u, 1, 3));
 }
 
+TEST(PlayerRankObject, WithTheRankTableTheLevelOfAResultFollowsItsExperience)
+{
+    PlayerRankObject rank;
+    rank.SetSettings(PlayerSettings());
+    rank.Update(FromJsonText<BattleResultStruct>(
+        R"({"rank":{"level":2,"total_xp":450,"solo_rank":{"xp":150},"duel_rank":{"xp":300}}})"));
+    EXPECT_EQ(std::tuple(rank.Level(), rank.TotalXP(), rank.XPOnLevel()), std::tuple(1u, 450, 450));
+}
+
 TEST(Consumables, LevelUpPrices)
 {
     const std::tuple<int, int, int> cases[] = {{1, 1, 0}, {1, 2, 2}, {2, 10, 46}, {5, 25, 210}, {6, 50, 847}};

@@ -103,6 +103,19 @@ TEST(Records, ARefreshCarriesFragmentsFightersAndTheirGearInsideTexts)
     EXPECT_THROW(FromJsonText<FullServiceData>(R"({"fragments":[1]})"), CodecError);
 }
 
+TEST(Records, ARecordWithAKeyThatTheCacheCannotHoldIsRefusedWhole)
+{
+    // A BSON document, in which the cache keeps records, cannot hold a key with U+0000.
+    const std::string key("ep\0ic", 5);
+    EXPECT_THROW(WriteBson({{key, 20}}), CodecError);
+    EXPECT_THROW(FromJson<FullServiceData>(Json{{"coins", 7}, {"reforge_prices", {{key, 20}}}}), CodecError);
+    const Json fighters = {{key, {{"fighter_id", "elf_01"}}}};
+    EXPECT_THROW(FromJson<FullServiceData>(Json{{"fighters", WriteJson(fighters)}}), CodecError);
+
+    const auto read = FromJson<FullServiceData>(Json{{"reforge_prices", {{"ep\x01ic", 20}, {"rare", 10}}}});
+    EXPECT_NO_THROW(WriteBson(ToJson(*read.ReforgePrices)));
+}
+
 TEST(Records, PayloadMapsAreReadLeniently)
 {
     EXPECT_EQ(LibraryItemData::FromPayload({{"item_id", "a"}, {"used", "x"}}), (LibraryItemData{"a", -1, -1}));

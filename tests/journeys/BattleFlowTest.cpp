@@ -1,5 +1,7 @@
+#include "ar/stand/StandBattleField.h"
 #include "core/localization/ScriptLocalization.h"
 #include "data/blessing/BlessingDataProvider.h"
+#include "net/ServerManager.h"
 #include "net/protocol/MessageHelpers.h"
 #include "net/protocol/RoomTypes.h"
 #include "net/requests/GameRequestData.h"
@@ -199,6 +201,86 @@ TEST_F(BattleFlow, OffersThatCannotBeUsedAreAnsweredWithoutThePlayer)
     }
 }
 
+TEST_F(BattleFlow, AnOfferWhoseEnergyCannotBeReadIsAnsweredWithTheDefault)
+{
+    PlaceBothFighters();
+    Hear(EMessageType::Ability, {{"player_id", me}, {"energy", "lots"}, {"time", 3}, {"data", R"({"chev_01": 2})"}},
+        FlagRDY);
+    ASSERT_EQ(Room().heard.size(), 1u) << "the offer is acknowledged";
+    EXPECT_TRUE(Room().heard[0].Has(FlagACK));
+
+    Hear(EMessageType::Ability, {{"player_id", me}}, FlagRUN);
+    EXPECT_TRUE(Hud().superSkillButton.Active());
+    EXPECT_TRUE(Hud().superSkillButton.disableImage.Active()) << "no energy, the default, buys nothing";
+    Play().Wait(3.5f);
+    ASSERT_EQ(Room().heard.size(), 1u) << "the decision is sent when its time is up";
+    EXPECT_TRUE(Room().heard[0].Has(FlagFIN));
+    EXPECT_EQ(Room().heard[0].Data, Json({{"player_id", me}}));
+}
+
+TEST_F(BattleFlow, AfterARoundThatCannotBeReadTheNextStateSetsTheHudAndTheStandRight)
+{
+    PlaceBothFighters();
+    Hear(EMessageType::Round, ToJson(RoundWonBy(me)));
+    Announce("bo", "mage_01");
+    Play().Wait(5);
+    ASSERT_THAT(FightersOnTable(), ElementsAre("chev_01", "mage_01"));
+
+    // The round in which chev_01 falls cannot be read; the state that comes with the request for the next fighter
+    // names none for this player any more.
+    Room().players[1]["fighter"] = ScriptedRoom::Fighter("chev_01", 0);
+    Hear(EMessageType::Round, {{"winner_id", "bo"}, {"loser_id", me}, {"round", "notalist"}});
+    Room().players[1] = ScriptedRoom::Participant(me, "TeamB");
+    Room().players[1]["last_fighter_id"] = "chev_01";
+    Hear(EMessageType::Choose, {{"player_id", me}, {"team_id", "TeamB"}});
+    WaitFor(EPopupType::YourTeamPopup);
+    Play().Screenshot("after-an-unreadable-round");
+    EXPECT_EQ(Hud().mySide.healthBar.Value(), 0) << "the fallen hero is not shown alive";
+    EXPECT_THAT(FightersOnTable(), ElementsAre("mage_01"));
+    EXPECT_FALSE(CurrentBattle().IsCanUseFighter("chev_01"));
+    EXPECT_EQ(Hud().mySide.fightersNumber.numberText.Text(), "1");
+
+    Play().Tap("YourTeamPopup/elf_01/button");
+    FightUntil("my choice", [this] { return !Room().heard.empty(); });
+    EXPECT_EQ(Room().heard.back().Data, Json({{"fighter_id", "elf_01"}, {"team_id", "TeamB"}}));
+    Announce(me, "elf_01");
+    Play().Wait(2).Screenshot("the-next-hero-after-an-unreadable-round");
+    EXPECT_THAT(FightersOnTable(), ElementsAre("elf_01", "mage_01"));
+    const Character* standing = StandBattleField::Instance()->MyCharacterContainer().Character();
+    ASSERT_NE(standing, nullptr);
+    EXPECT_EQ(standing->CharId(), "elf_01");
+    EXPECT_EQ(Hud().mySide.healthBar.Value(), 100);
+}
+
+TEST_F(ScriptedDuel, AChooseIsAnsweredForTheSideThatTheRoomNamesOrNotAtAll)
+{
+    // The room's state names only the opponent, so the request itself must name the side.
+    Room().players = Json::array({ScriptedRoom::Participant("bo", "TeamA")});
+    Hear(EMessageType::Prepare, {{"tokens", 4}, {"pool_size", 2}, {"data", {{"chev_01", 2}, {"elf_01", 2}}}}, FlagRUN);
+    PickTeam({"chev_01", "elf_01"});
+    Hear(EMessageType::Prepare, {{"pool_size", 2}}, FlagFIN);
+
+    Hear(EMessageType::Choose, {{"player_id", me}, {"team_id", {{"name", "TeamB"}}}});
+    Play().Wait(3);
+    EXPECT_FALSE(UIManager::IsPopupShow(EPopupType::YourTeamPopup)) << "a request for no side is not answered";
+    EXPECT_THAT(Room().heard, IsEmpty());
+
+    Hear(EMessageType::Choose, {{"player_id", me}, {"team_id", 2}});
+    FightUntil("my choice", [this] { return !Room().heard.empty(); });
+    EXPECT_EQ(Room().heard.back().Data, Json({{"fighter_id", "chev_01"}, {"team_id", "TeamB"}}));
+}
+
+TEST_F(BattleFlow, AMessageWhoseIdIsBelowOneAlreadyTakenIsRefused)
+{
+    const auto coins = [] { return ServerManager::Instance()->UserProfile()->Consumables().PlayerCoins().Coins(); };
+    Room().SayUnder(1007, EMessageType::Service, {{"refresh", true}, {"coins", 4339}});
+    Play().Wait(1);
+    ASSERT_EQ(coins(), 4339);
+    Room().SayUnder(1005, EMessageType::Service, {{"refresh", true}, {"coins", 3000}});
+    Play().Wait(1);
+    EXPECT_EQ(coins(), 4339) << "the older refresh must not overwrite the newer";
+}
+
 TEST_F(ScriptedDuel, AnOfferOfHeroesThatCannotBeReadEndsInTheErrorPopup)
 {
     const Json offers[] = {
@@ -301,6 +383,24 @@ TEST_F(BattleFlow, AResultWhoseRefreshCannotBeReadIsStillShown)
     Hear(EMessageType::Result, {{"winner_id", me}, {"refresh", true}, {"coins", "lots"}});
     WaitFor(EScreenType::DebriefingScreen);
     EXPECT_TRUE(CurrentBattle().IsBattleWin());
+    ReturnToMenu();
+}
+
+TEST_F(BattleFlow, ARankWhoseLevelDisagreesWithItsExperienceIsDrawnByTheExperience)
+{
+    PlaceBothFighters();
+    // Rank 2 begins at 500 experience, so 450 is still rank 1.
+    Hear(EMessageType::Result,
+        {{"winner_id", me},
+            {"rank",
+                {{"level", 2}, {"level_gain", 0}, {"total_xp", 450}, {"xp_gain", 50},
+                    {"duel_rank", {{"xp", 450}, {"wins", 1}, {"loss", 0}}}}}});
+    WaitFor(EScreenType::DebriefingScreen);
+    EXPECT_TRUE(Play().Wait(0.1f).Reads("400/500")) << "the count-up starts from the experience before the battle";
+    Play().Wait(4).Screenshot("disagreeing-rank");
+    EXPECT_TRUE(Play().Reads("450/500"));
+    EXPECT_FALSE(UIManager::IsPopupShow(EPopupType::RankUpPopup));
+    EXPECT_EQ(ServerManager::Instance()->UserProfile()->Level(), 1u);
     ReturnToMenu();
 }
 

@@ -1,8 +1,11 @@
 #include "ar/scanning/Scanners.h"
 #include "core/GameManager.h"
 #include "data/player/LocalPlayerProfile.h"
+#include "net/ServerManager.h"
+#include "net/cache/CacheKeys.h"
 #include "net/protocol/RoomTypes.h"
 #include "platform/codec/Base64.h"
+#include "screens/library/Belongings.h"
 #include "screens/meta/friends/DeepLinkData.h"
 #include "screens/meta/friends/DeepLinkManager.h"
 #include "tests/support/ScriptedRoom.h"
@@ -120,6 +123,32 @@ TEST_F(MutatedInput, SpoiledAccountDataAreSetRightByTheNextRefresh)
     }
     Refresh();
     Play().Wait(15);
+    ExpectClientAgreesWithServer();
+}
+
+TEST_F(MutatedInput, ARefreshThatCouldNotBeKeptIsRefusedWholeAndTheNextSetsItRight)
+{
+    options.platform.camera = "none";
+    LaunchToMenu();
+    const int coins = Belongings::Coins();
+    const auto prices = [] {
+        return ServerManager::Instance()->LocalCache()->GetCache<ReforgePriceMap>(CacheKeys::REFORGE_PRICES);
+    };
+    const ReforgePriceMap pricesBefore = prices();
+    {
+        const Subscription spoiling = sandbox.Faults().OnSending.Subscribe([](IncomingMessageData& message) {
+            if (!message.Data.contains("refresh"))
+                return;
+            message.Data["coins"] = 1234;
+            message.Data["reforge_prices"] = {{std::string("ep\0ic", 5), 20}};
+        });
+        Refresh();
+        Play().Wait(2);
+    }
+    EXPECT_EQ(Belongings::Coins(), coins);
+    EXPECT_EQ(prices(), pricesBefore);
+    Refresh();
+    Play().Wait(2);
     ExpectClientAgreesWithServer();
 }
 

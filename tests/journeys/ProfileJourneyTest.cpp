@@ -42,7 +42,7 @@ TEST_F(ProfileJourney, TheRankCountsUpFromBeforeTheBattleAndNeverPastTheTop)
         {{5, 4, 510, 500}, "1: 10/200", "5: 10/100", true, true},
         {{6, 1, 900, 350}, "5: 50/100", "6: ", true, false},
         {{6, 0, 700, 100}, "6: ", "6: ", false, false},
-        {{99, 0, 700, 100}, "99: ", "99: ", false, false},
+        {{99, 0, 700, 100}, "6: ", "6: ", false, false},
         {{0, 0, 30, 30}, "1: 0/200", "1: 30/200", false, true},
     };
     LaunchToMenu();

@@ -107,6 +107,23 @@ TEST_F(BattleRoomSession, AMalformedMessageRaisesNothingAndTheBattleGoesOn)
     EXPECT_THAT(requests, ElementsAre("newcomer"));
 }
 
+TEST_F(BattleRoomSession, AMessageThatCannotBeReadLeavesTheStateAsItWas)
+{
+    Join();
+    Hear(EMessageType::Verify);
+    ASSERT_EQ(Session().GetMyProfile()->FighterId(), "elf_01");
+    const auto health = [] { return Session().GetMyProfile()->Fighter->Health.MinValue; };
+
+    Room().players[0]["fighter"] = ScriptedRoom::Fighter("elf_01", 0);
+    Hear(EMessageType::Round, {{"winner_id", "bot"}, {"loser_id", Me()}, {"round", "notalist"}});
+    EXPECT_EQ(health(), 100) << "a round that cannot be read is dropped with its state";
+
+    Room().players.push_back({{"user_id", "stranger"}, {"team_id", {{"name", "TeamA"}}}});
+    Hear(EMessageType::Verify);
+    EXPECT_EQ(health(), 100) << "so is a state with an entry that names no team";
+    EXPECT_FALSE(Session().HasPlayer("stranger"));
+}
+
 TEST_F(BattleRoomSession, AnswersAPingWithItsId)
 {
     Join();

@@ -126,6 +126,20 @@ TEST_F(ReliableDelivery, AnIdAnnouncedAgainIsAnsweredButHandedOnOnlyOncePerConne
     EXPECT_THAT(peer.received, ElementsAre("first", "next", "on a new connection"));
 }
 
+TEST_F(ReliableDelivery, AnIdBelowOneAlreadyTakenIsConfirmedButNeverHandedOn)
+{
+    peer.AnswerTo(Control("DataNotif", 7));
+    peer.AnswerTo(Data("newer", 7));
+    peer.AnswerTo(Control("DeliveryAck", 7));
+
+    EXPECT_THAT(peer.AnswerTo(Control("DataNotif", 5)), ElementsAre(Control("DataAck", 5)));
+    EXPECT_THAT(peer.AnswerTo(Data("older", 5)), ElementsAre(Control("DeliveryNotif", 5)))
+        << "the sender hears that it may stop";
+    peer.AnswerTo(Control("DataNotif", 9));
+    peer.AnswerTo(Data("later", 9));
+    EXPECT_THAT(peer.received, ElementsAre("newer", "later"));
+}
+
 TEST_F(ReliableDelivery, EachMessageArrivesOnceAndInOrderOverALinkThatDropsAndRepeats)
 {
     constexpr int count = 200;

@@ -44,6 +44,20 @@ public:
         }
     }
 
+    /// Announces and pushes a message under an id of the test's choosing, as a server that numbers its messages
+    /// wrongly might. The room's own messages go on counting from theirs, so this is for a room's last words.
+    void SayUnder(std::uint64_t id, EMessageType type, Json payload)
+    {
+        if (!payload.contains("state"))
+            payload["state"] = WriteJson({{"players", players}});
+        BackendMessage message = MessageHelpers::CreateMessage(type, payload, EServerFlags::Reliable);
+        message.Add(id);
+        for (RoomPlayer* player : JoinedPlayers()) {
+            player->SendRaw(MessageHelpers::CreateRawMessage(EMessageType::DataNotif, id));
+            player->SendRaw(message);
+        }
+    }
+
     /// The entry of `players` for a participant, with a fighter if one is named.
     static Json Participant(const std::string& id, const std::string& team, const std::string& fighterId = {})
     {

@@ -41,6 +41,13 @@ void JsonMapper::Expect(const Json& value, Json::value_t type)
         throw CodecError(std::string("Expected ") + Json(type).type_name() + ", found " + value.type_name());
 }
 
+const std::string& JsonMapper::ExpectKey(const std::string& key)
+{
+    if (key.find('\0') != std::string::npos)
+        throw CodecError("A key holds U+0000");
+    return key;
+}
+
 const Json* JsonMapper::Find(std::string_view key) const
 {
     const Json* exact = FindMember(*m_source, key);

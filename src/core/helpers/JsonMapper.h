@@ -68,6 +68,9 @@ public:
     static Json ParseEmbedded(const Json& text);
     /// Throws `CodecError` unless the value is of that type.
     static void Expect(const Json& value, Json::value_t type);
+    /// Gives back a map's key, and throws `CodecError` for one that the client could not keep: a key that holds
+    /// U+0000, which no BSON document of the cache can, makes the whole record unreadable.
+    static const std::string& ExpectKey(const std::string& key);
 
 private:
     template <typename T>
@@ -164,7 +167,8 @@ void ReadJson(const Json& json, T& value)
         JsonMapper::Expect(json, Json::value_t::object);
         value.clear();
         for (auto entry = json.begin(); entry != json.end(); ++entry)
-            value[FromJson<typename T::key_type>(entry.key())] = FromJson<typename T::mapped_type>(*entry);
+            value[FromJson<typename T::key_type>(JsonMapper::ExpectKey(entry.key()))] =
+                FromJson<typename T::mapped_type>(*entry);
     } else {
         JsonMapper::Expect(json, Json::value_t::array);
         value.clear();

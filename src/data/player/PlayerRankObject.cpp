@@ -51,9 +51,13 @@ void PlayerRankObject::Update(const BattleResultStruct& battleResult)
 {
     if (!battleResult.rank)
         return;
-    m_level = battleResult.rank->Level;
     m_soloRank.Update(*battleResult.rank);
     m_duelRank.Update(*battleResult.rank);
+    // With the rank table, the level follows the experience, as it does when the player database is read again.
+    if (m_settings)
+        ComputeLevel();
+    else
+        m_level = battleResult.rank->Level;
 }
 
 void PlayerRankObject::Save()

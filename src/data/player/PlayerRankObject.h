@@ -31,7 +31,8 @@ public:
     /// Reads the sections again and works out the level. A malformed object logs an error and changes nothing.
     void Reset();
     void Update(const PlayerRankObject& other);
-    /// Takes the server's values as they are. A result without a rank changes nothing.
+    /// Takes the server's counters as they are, and works the level out of their experience; only without settings
+    /// is the server's level taken. A result without a rank changes nothing.
     void Update(const BattleResultStruct& battleResult);
     /// Writes both sections into the bound object and works out the level.
     void Save();

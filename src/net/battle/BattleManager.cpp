@@ -302,12 +302,21 @@ void BattleManager::UpdateState(const Json& state)
         return;
     }
 
+    // Every entry must name its side, which the answers to the room name in turn.
+    const std::vector<Json> entries = GetValue<std::vector<Json>>(state, "players");
+    std::vector<EPlayerTeam> teams;
+    for (const Json& entry : entries) {
+        const EPlayerTeam team = GetEnumValue(entry, JSONFields::TEAM_ID, EPlayerTeam::Unknown);
+        if (team != EPlayerTeam::TeamA && team != EPlayerTeam::TeamB)
+            throw CodecError(
+                Format("The state's entry for \"{0}\" names no team", GetStringValue(entry, JSONFields::USER_ID)));
+        teams.push_back(team);
+    }
+
     if (const auto time = GetValue<std::optional<std::int64_t>>(state, JSONFields::TIME))
         SetServerTime(BinaryDate::ToDateTime(*time));
-    for (const Json& entry : GetValue<std::vector<Json>>(state, "players")) {
-        const EPlayerTeam team = GetEnumValue(entry, JSONFields::TEAM_ID, EPlayerTeam{});
-        GetPlayer(GetStringValue(entry, JSONFields::USER_ID), team)->Update(entry);
-    }
+    for (std::size_t index = 0; index < entries.size(); ++index)
+        GetPlayer(GetStringValue(entries[index], JSONFields::USER_ID), teams[index])->Update(entries[index]);
 }
 
 } // namespace Skarn

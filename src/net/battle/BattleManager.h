@@ -63,7 +63,7 @@ public:
     /// Adds the participant when the id is new.
     std::shared_ptr<BattleUserObject> GetPlayer(const std::string& id, EPlayerTeam team);
     bool RemovePlayer(const std::string& id, EPlayerTeam team);
-    /// Throws `CodecError` when an entry names no team.
+    /// Throws `CodecError`, having changed nothing, when an entry names no team.
     void UpdateState(const Json& state);
 
     // Sending. Where the participant is null, the message goes without a "player_id".
@@ -120,14 +120,16 @@ private:
     void SetServerTime(const QDateTime& time);
 
     void BattleConnection_OnMessage(const BackendMessage& message);
-    void Dispatch(const IncomingMessageData& message);
+    /// The round has been read already, for a Round that has actions.
+    void Dispatch(const IncomingMessageData& message, std::optional<BattleRound> round);
     void OnChoose(const Json& payload);
-    void OnRound(const Json& payload);
+    void OnRound(BattleRound round);
     /// Whether a participant that the round names has a fighter.
     bool NamesFighterOnTable(const BattleRound& round) const;
     void OnResult(const Json& payload);
     /// Leaves out the parts that cannot be read; none when the winner cannot be.
     static std::optional<BattleResultStruct> ReadResult(const Json& payload);
+    void OnJoin(const Json& payload);
     void OnLeft(const Json& payload);
     void SendPongPacket(std::uint64_t pingId);
 

@@ -24,6 +24,11 @@ EPlayerTeam TeamOf(const Json& payload)
     return GetEnumValue(payload, TEAM_ID, EPlayerTeam{});
 }
 
+bool IsSide(EPlayerTeam team)
+{
+    return team == EPlayerTeam::TeamA || team == EPlayerTeam::TeamB;
+}
+
 /// A refresh that cannot be read is no reason to lose the message that carries it: the account is asked for again.
 void ApplyRefresh(const Json& payload)
 {
@@ -114,23 +119,30 @@ void BattleManager::BattleConnection_OnMessage(const BackendMessage& raw)
         m_secondsSinceHeard = 0;
         Log::Info(Format("Received match message: {0}[{1}]. {2}", message.Code,
             message.Flags & EServerFlags::AnyProtoFlag, message.RawData));
-        if (message.Data.contains("refresh"))
-            ApplyRefresh(message.Data);
+        // A round or a state that cannot be read drops the whole message, as though it had not come: nothing of it is
+        // taken, so that the next one that can be read finds the table as the last one left it.
+        std::optional<BattleRound> round;
+        if (message.Code == EMessageType::Round && !message.Data.is_null())
+            round = FromJson<BattleRound>(message.Data);
         if (!MessageHelpers::StatelessMessage(message.Code))
             UpdateState(message.State);
-        Dispatch(message);
+        if (message.Data.contains("refresh"))
+            ApplyRefresh(message.Data);
+        Dispatch(message, std::move(round));
     } catch (const std::exception& failure) {
         Log::Error(failure.what());
     }
 }
 
-void BattleManager::Dispatch(const IncomingMessageData& message)
+void BattleManager::Dispatch(const IncomingMessageData& message, std::optional<BattleRound> round)
 {
     switch (message.Code) {
     case EMessageType::Choose:
         return OnChoose(message.Data);
     case EMessageType::Round:
-        return OnRound(message.Data);
+        if (round)
+            OnRound(std::move(*round));
+        return;
     case EMessageType::Result:
         return OnResult(message.Data);
     case EMessageType::Bless:
@@ -140,7 +152,7 @@ void BattleManager::Dispatch(const IncomingMessageData& message)
     case EMessageType::Terminate:
         return Terminate(GetStringValue(message.Data, "reason"));
     case EMessageType::Join:
-        return AddPlayer(GetStringValue(message.Data, USER_ID), TeamOf(message.Data));
+        return OnJoin(message.Data);
     case EMessageType::Left:
         return OnLeft(message.Data);
     case EMessageType::Service: {
@@ -157,7 +169,16 @@ void BattleManager::Dispatch(const IncomingMessageData& message)
 
 void BattleManager::OnChoose(const Json& payload)
 {
-    ThreadDispatcher::Invoke(Guard([this, id = GetStringValue(payload, PLAYER_ID), team = TeamOf(payload)] {
+    // The answer names the side's team: the one that the state gives the participant, or else the one of the request.
+    // A request that gives neither names no side that could be answered.
+    const std::string id = GetStringValue(payload, PLAYER_ID);
+    const EPlayerTeam team = TeamOf(payload);
+    if (!HasPlayer(id) && (!StringHelpers::IsValid(id) || !IsSide(team))) {
+        Log::Warning(
+            Format("Choose refused: \"{0}\" is no participant of the state, and the request names no team", id));
+        return;
+    }
+    ThreadDispatcher::Invoke(Guard([this, id, team] {
         Log::Info(Format("Requested new fighter for player: {0}", id));
         m_choosingPlayer = GetPlayer(id, team);
         onFighterRequested.Raise(m_choosingPlayer);
@@ -173,11 +194,8 @@ bool BattleManager::NamesFighterOnTable(const BattleRound& round) const
         [&](const auto& participant) { return participant->HasFighter() && named.contains(participant->Id()); });
 }
 
-void BattleManager::OnRound(const Json& payload)
+void BattleManager::OnRound(BattleRound round)
 {
-    if (payload.is_null())
-        return;
-    BattleRound round = FromJson<BattleRound>(payload);
     if (!NamesFighterOnTable(round)) {
         Log::Warning(
             Format("Round refused: neither {0} nor {1} has a fighter on the table", round.WinnerId, round.LoserId));
@@ -228,6 +246,17 @@ void BattleManager::OnResult(const Json& payload)
         if (self)
             self->onEndBattle.Raise(result);
     });
+}
+
+void BattleManager::OnJoin(const Json& payload)
+{
+    // A newcomer is taken only with its side, which the answers to the room would name.
+    const std::string id = GetStringValue(payload, USER_ID);
+    const EPlayerTeam team = TeamOf(payload);
+    if (IsSide(team))
+        AddPlayer(id, team);
+    else
+        Log::Warning(Format("Join refused: \"{0}\" comes without a team", id));
 }
 
 void BattleManager::OnLeft(const Json& payload)

@@ -42,18 +42,32 @@ Json ServiceMessage::GetRawValue(std::string_view key, Json defaultValue) const
     return DictionaryHelpers::GetValue<Json>(Data, key, std::move(defaultValue));
 }
 
+namespace {
+
+/// A plain member of a payload: one of the wrong kind is logged and keeps its default, and the message is still used.
+template <typename T>
+void MapPlain(JsonMapper& json, std::string_view key, T& member)
+{
+    if (json.IsReading())
+        member = DictionaryHelpers::GetValue(json.Source(), key, std::move(member));
+    else
+        json(key, member);
+}
+
+} // namespace
+
 void AbilityMsgData::MapJson(JsonMapper& json)
 {
-    json(JSONFields::PLAYER_ID, PlayerId);
-    json(JSONFields::ENERGY, Energy);
-    json(JSONFields::TIME, Time);
+    MapPlain(json, JSONFields::PLAYER_ID, PlayerId);
+    MapPlain(json, JSONFields::ENERGY, Energy);
+    MapPlain(json, JSONFields::TIME, Time);
     json.AsText(JSONFields::DATA, SkillsPriceEnergy);
 }
 
 void AbilityActivatedMsgData::MapJson(JsonMapper& json)
 {
-    json(JSONFields::PLAYER_ID, PlayerId);
-    json(JSONFields::ENERGY, Energy);
+    MapPlain(json, JSONFields::PLAYER_ID, PlayerId);
+    MapPlain(json, JSONFields::ENERGY, Energy);
     json.AsText(JSONFields::DATA, Skills);
 }
 

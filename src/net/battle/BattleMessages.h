@@ -48,7 +48,8 @@ struct BlessEventData {
     bool Blessed = false;
 };
 
-/// The server's offer of a super skill.
+/// The server's offer of a super skill. Its members but `data` are plain: one of the wrong kind is logged and read as
+/// the default.
 struct AbilityMsgData {
     std::string PlayerId{};
     int Energy = 0;
@@ -59,7 +60,7 @@ struct AbilityMsgData {
     void MapJson(JsonMapper& json);
 };
 
-/// The super skills that a participant has activated.
+/// The super skills that a participant has activated. As in the offer, only `data` makes it unreadable.
 struct AbilityActivatedMsgData {
     std::string PlayerId{};
     int Energy = 0;

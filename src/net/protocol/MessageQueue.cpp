@@ -5,12 +5,6 @@
 #include <algorithm>
 
 namespace Skarn {
-namespace {
-
-/// Far more than a battle or a session says. A peer that repeats an id older than these has lost all sense anyway.
-constexpr std::size_t MostTakenIds = 4096;
-
-} // namespace
 
 MessageQueue::MessageQueue(std::string name)
     : m_name(std::move(name))
@@ -49,20 +43,13 @@ bool MessageQueue::AddInMessage(std::uint64_t messageId)
 
 void MessageQueue::MarkTaken(std::uint64_t messageId)
 {
-    if (!m_taken.insert(messageId).second)
-        return;
-    m_takenOrder.push_back(messageId);
-    if (m_takenOrder.size() > MostTakenIds) {
-        m_taken.erase(m_takenOrder.front());
-        m_takenOrder.pop_front();
-    }
+    m_lastTaken = std::max(m_lastTaken, messageId);
 }
 
 void MessageQueue::ResetIncoming()
 {
     ClearInMessage();
-    m_taken.clear();
-    m_takenOrder.clear();
+    m_lastTaken = 0;
 }
 
 void MessageQueue::ClearInMessage()

@@ -3,7 +3,6 @@
 #include "net/protocol/MessageInfo.h"
 
 #include <deque>
-#include <unordered_set>
 
 namespace Skarn {
 
@@ -29,8 +28,9 @@ public:
     bool AddInMessage(std::uint64_t messageId);
     void ClearInMessage();
 
-    /// Whether a message with that id has been taken since the incoming side was last reset.
-    bool HasTaken(std::uint64_t messageId) const { return m_taken.contains(messageId); }
+    /// Whether a message with that id, or with a later one, has been taken since the incoming side was last reset. A
+    /// peer's ids rise in the order of its messages, so an older one that comes after a newer one counts as taken.
+    bool HasTaken(std::uint64_t messageId) const { return messageId != 0 && messageId <= m_lastTaken; }
     void MarkTaken(std::uint64_t messageId);
     /// Empties the incoming slot and forgets the ids taken, for a new connection whose ids start again.
     void ResetIncoming();
@@ -40,9 +40,8 @@ private:
     std::deque<std::shared_ptr<MessageInfo>> m_waiting;
     std::shared_ptr<MessageInfo> m_pending;
     std::shared_ptr<MessageInfo> m_inMessage;
-    /// The latest ids taken, oldest first, so that a peer that announces one again is not heard twice.
-    std::deque<std::uint64_t> m_takenOrder;
-    std::unordered_set<std::uint64_t> m_taken;
+    /// The highest id taken, so that a peer that announces it again, or an older one, is not heard.
+    std::uint64_t m_lastTaken = 0;
 };
 
 } // namespace Skarn

@@ -178,9 +178,13 @@ void ReliableMessageTransport::ReceiveData(const std::string& senderId, const Ba
     MessageQueue& queue = QueueOf(senderId);
     const auto slot = queue.InMessage();
     if (!MessageInfoHelper::IsValid(slot) || slot->MessageId() != id) {
-        // A peer that announced a message again, after it was taken, hears that it arrived, so that it stops pushing.
-        if (queue.HasTaken(id) && !(slot && slot->MessageId() == id))
+        // A peer that announced a message again, after it was taken, hears that it arrived, so that it stops pushing;
+        // so does one that sends an older message after a newer, which is dropped all the same.
+        if (queue.HasTaken(id) && !(slot && slot->MessageId() == id)) {
+            m_logger->LogWarning("ReliableMessageTransport. Dropped message " + std::to_string(id)
+                + ": its id is not above the last one taken");
             SendControl(EMessageType::DeliveryNotif, id, senderId);
+        }
         return;
     }
     queue.MarkTaken(id);

@@ -95,11 +95,13 @@ void PlayerRankUI::Set(const UserProfileObject* profile)
 
 void PlayerRankUI::Set(const BattleRankStruct& rank)
 {
+    // The experience tells the rank by the table that the client has built in; a level that disagrees with it is not
+    // drawn, and is only of use without the table.
     const PlayerSettings* settings = CurrentPlayer::XPSettings();
-    m_originLevel = std::max(int(rank.Level) - rank.LevelsGained, 1);
+    m_currXP = rank.TotalXP - rank.XPGained;
+    m_originLevel = settings ? int(settings->GetLevel(m_currXP)) : std::max(int(rank.Level) - rank.LevelsGained, 1);
     m_prevXP = settings ? settings->GetPrevXP(m_originLevel) : 0;
     m_nextXP = settings ? settings->GetNextXP(m_originLevel) : 0;
-    m_currXP = rank.TotalXP - rank.XPGained;
     SetRank(m_originLevel);
     ShowXP();
     ShowGain(rank.XPGained);
@@ -134,9 +136,12 @@ void PlayerRankUI::ShowXP()
 {
     const PlayerSettings* settings = CurrentPlayer::XPSettings();
     const bool isAtTop = settings && m_currXP >= int(settings->MaxXP());
-    statsText.SetText(isAtTop ? "" : Format("{0}/{1}", m_currXP - m_prevXP, m_nextXP - m_prevXP));
-    bar.SetRange(float(m_prevXP), float(m_nextXP));
-    bar.SetValue(float(m_currXP));
+    // Whatever the figures say, the way to the next rank is never drawn below its start nor past its end.
+    const int span = std::max(m_nextXP - m_prevXP, 0);
+    const int progress = std::clamp(m_currXP - m_prevXP, 0, span);
+    statsText.SetText(isAtTop ? "" : Format("{0}/{1}", progress, span));
+    bar.SetRange(float(m_prevXP), float(m_prevXP + span));
+    bar.SetValue(float(m_prevXP + progress));
 }
 
 void PlayerRankUI::ShowGain(int gain)
