@@ -7,6 +7,7 @@
 #include <QHttpServer>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace Skarn {
 namespace {
@@ -69,12 +70,31 @@ void ContentService::ServeContent(
     const std::string& name, const QHttpServerRequest& request, QHttpServerResponder& responder)
 {
     const std::optional<QByteArray> bytes = ReadEntry(m_bundleFolder, name);
+    if (name == BundleFormat::CatalogFile)
+        OnCatalogRequested.Raise();
     if (!bytes)
         responder.write(Status::NotFound);
+    else if (name == BundleFormat::CatalogFile && std::exchange(m_tricklesNextCatalog, false))
+        Trickle(*bytes, responder);
     else if (name == BundleFormat::CatalogFile)
         responder.write(*bytes, "application/json");
     else
         ServeBundle(name, *bytes, request.value("Range"), responder);
+}
+
+void ContentService::Trickle(const QByteArray& bytes, QHttpServerResponder& responder)
+{
+    responder.writeStatusLine(Status::Ok);
+    responder.writeHeader("Content-Type", "application/json");
+    responder.writeHeader("Content-Length", QByteArray::number(bytes.size()));
+    responder.writeBody(bytes.first(1));
+    QTcpSocket* socket = responder.socket();
+    auto* timer = new QTimer(socket);
+    timer->callOnTimeout([socket, bytes, sent = qsizetype{1}]() mutable {
+        if (sent < bytes.size())
+            socket->write(bytes.sliced(sent++, 1));
+    });
+    timer->start(1000);
 }
 
 void ContentService::ServeBundle(

@@ -32,13 +32,19 @@ public:
     void CutNextBundleAfter(qsizetype bytes) { m_cutAfter = bytes; }
     void CorruptNextBundle() { m_corruptsNext = true; }
     void IgnoreNextRange() { m_ignoresNextRange = true; }
+    /// The next catalogue comes one byte a second. The second is one of real time, since a client that waits for an
+    /// answer holds a test's clock still.
+    void TrickleNextCatalog() { m_tricklesNextCatalog = true; }
 
     /// Raised for each bundle that is sent.
     Event<const BundleRequest&> OnBundleRequested;
+    /// Raised for each request of the catalogue.
+    Event<> OnCatalogRequested;
 
 private:
     void ServeConfig(QHttpServerResponder& responder) const;
     void ServeContent(const std::string& name, const QHttpServerRequest& request, QHttpServerResponder& responder);
+    void Trickle(const QByteArray& bytes, QHttpServerResponder& responder);
     void ServeBundle(
         const std::string& name, QByteArray bytes, QByteArray rangeHeader, QHttpServerResponder& responder);
 
@@ -48,6 +54,7 @@ private:
     std::optional<qsizetype> m_cutAfter;
     bool m_corruptsNext = false;
     bool m_ignoresNextRange = false;
+    bool m_tricklesNextCatalog = false;
 };
 
 } // namespace Skarn

@@ -141,6 +141,25 @@ TEST_F(StartupJourney, ACorruptBundleIsDownloadedAgain)
     ExpectWholeContent();
 }
 
+TEST_F(StartupJourney, ACatalogueThatTricklesIsGivenUpOnAndAskedForAgain)
+{
+    int requests = 0;
+    const Subscription noteRequests = sandbox.Content().OnCatalogRequested.Subscribe([&] { ++requests; });
+    sandbox.Content().TrickleNextCatalog();
+    Launch();
+    bool isToldOffline = false;
+    Require(
+        "the catalogue asked for again",
+        [&] {
+            isToldOffline |= UIManager::IsPopupShow(EPopupType::NoInternetPopup);
+            return requests >= 2;
+        },
+        120);
+    EXPECT_TRUE(isToldOffline) << "the loading screen says why it waits";
+    Require("the content", ContentController::IsContentReady);
+    ExpectWholeContent();
+}
+
 TEST_F(StartupJourney, OnlyTheFirstLaunchNeedsTheServer)
 {
     sandbox.Content().SetRemoteValue("profile_name_max_length", 9);

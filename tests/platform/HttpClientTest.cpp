@@ -3,6 +3,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 namespace Skarn {
@@ -109,6 +110,22 @@ TEST_F(Http, EveryFailureEndsTheRequestOnce)
         EXPECT_EQ(response.state, EHttpState::Error) << url;
         EXPECT_EQ(response.body, "") << url;
     }
+}
+
+TEST_F(Http, AnAnswerThatTricklesEndsAsOneThatStaysSilent)
+{
+    answer = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n";
+    keepsOpen = true;
+    QTimer trickle;
+    trickle.callOnTimeout([this] {
+        for (QTcpSocket* socket : server.findChildren<QTcpSocket*>())
+            socket->write("x");
+    });
+    trickle.start(50);
+    std::string received;
+    Send({.timeout = 0.5f, .onFragment = [&](std::string_view fragment) { received += fragment; }});
+    EXPECT_EQ(AwaitResponse().state, EHttpState::TimedOut);
+    EXPECT_THAT(received, testing::Not(testing::IsEmpty())) << "the answer did come, one byte at a time";
 }
 
 TEST_F(Http, ARequestUnderWayEndsSilentlyWithItsPlatform)

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace Skarn {
 namespace {
 
@@ -66,7 +68,7 @@ public:
         : m_request(std::move(request))
         , m_reply(reply)
         , m_client(reply->manager())
-        , m_silence(new QTimer(reply))
+        , m_progress(new QTimer(reply))
     {
     }
 
@@ -76,8 +78,8 @@ public:
         QObject::connect(m_reply, &QNetworkReply::readyRead, m_reply, [self] { self->Receive(); });
         QObject::connect(m_reply, &QNetworkReply::finished, m_reply, [self] { self->OnReplyFinished(); });
         QObject::connect(m_reply, &QObject::destroyed, [self] { self->m_busy.reset(); });
-        m_silence->callOnTimeout(m_reply, [self] { self->OnSilence(); });
-        m_silence->start(qRound(m_request.timeout * 1000.0f));
+        m_progress->callOnTimeout(m_reply, [self] { self->OnSpanEnd(); });
+        m_progress->start(qRound(m_request.timeout * 1000.0f));
     }
 
     EHttpState State() const override { return m_state; }
@@ -108,12 +110,12 @@ private:
     {
         if (m_hasEnded)
             return;
-        m_silence->start();
         ReadHeaders();
         if (m_reply->bytesAvailable() == 0)
             return;
 
         std::string fragment = m_reply->readAll().toStdString();
+        m_bytesInSpan += std::ssize(fragment);
         if (m_request.onFragment && m_response.HasSuccessStatus())
             Deliver([this, fragment = std::move(fragment)] { m_request.onFragment(fragment); });
         else if (m_response.body.size() + fragment.size() > DesktopHttpClient::MaxBodySize)
@@ -131,8 +133,11 @@ private:
             End(EHttpState::Finished, m_response.message);
     }
 
-    void OnSilence()
+    void OnSpanEnd()
     {
+        const auto enough = static_cast<std::int64_t>(std::ceil(m_request.timeout * ProgressBytesPerSecond));
+        if (std::exchange(m_bytesInSpan, 0) >= enough)
+            return;
         ReadHeaders();
         End(m_response.statusCode == 0 ? EHttpState::ConnectionTimedOut : EHttpState::TimedOut, "Timed out");
     }
@@ -143,7 +148,7 @@ private:
             return;
         m_response.state = state;
         m_response.message = std::move(message);
-        m_silence->stop();
+        m_progress->stop();
         if (!m_reply->isFinished())
             m_reply->abort();
         m_reply->deleteLater();
@@ -174,7 +179,8 @@ private:
     HttpResponse m_response;
     QPointer<QNetworkReply> m_reply;
     QPointer<QNetworkAccessManager> m_client;
-    QTimer* m_silence;
+    QTimer* m_progress;
+    std::int64_t m_bytesInSpan = 0;
     std::optional<Engine::Busy> m_busy{std::in_place};
     EHttpState m_state = EHttpState::Pending;
     bool m_hasEnded = false;

@@ -46,13 +46,18 @@ struct HttpResponse {
     bool IsSuccess() const { return state == EHttpState::Finished && HasSuccessStatus(); }
 };
 
+/// What a download must bring in each second, on average over each span of its `timeout`.
+inline constexpr std::int64_t ProgressBytesPerSecond = 1024;
+
 /// A GET or, with a form, a POST. Answers are never cached. The callbacks run on the main thread, in a later frame.
 struct HttpRequest {
     std::string url{};
     std::optional<HttpForm> form{};
     HttpHeaders headers{};
     std::optional<HttpRange> range{};
-    /// Seconds of real time that the server may stay silent.
+    /// Seconds of real time in which the answer must make progress: each span of this length from the start must bring
+    /// the answer's end, or at least `ProgressBytesPerSecond` of it for each of its seconds. A server that stays
+    /// silent, or trickles, ends the request as timed out.
     float timeout = 20.0f;
     std::function<void(const HttpResponse&)> onHeaders{};
     /// When set, it receives the body of a successful answer piece by piece, and `body` stays empty.
