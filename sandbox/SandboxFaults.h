@@ -24,6 +24,10 @@ public:
     /// The next backend operation of that name, such as "createRoom", fails.
     void FailNext(const std::string& operation, EBackendErrorCode code) { m_failures[operation] = code; }
     bool IsCutPending() const { return m_messagesUntilCut > 0; }
+    /// While stalled, the backend hangs behind live WebSockets, as a server that stops answering: pings are answered,
+    /// but the frames that come in are never served, and no room message goes out.
+    void SetStalled(bool isStalled) { m_isStalled = isStalled; }
+    bool IsStalled() const { return m_isStalled; }
 
     EFate TakeFateOf(EMessageType request)
     {
@@ -65,6 +69,7 @@ private:
 
     RequestFault m_nextRequest;
     int m_messagesUntilCut = 0;
+    bool m_isStalled = false;
     std::map<std::string, EBackendErrorCode> m_failures;
 };
 

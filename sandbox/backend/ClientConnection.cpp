@@ -46,7 +46,8 @@ ClientConnection::ClientConnection(BackendService& backend, std::unique_ptr<QWeb
 
 void ClientConnection::Send(const BackendMessage& message)
 {
-    m_link.Send(BackendFrames::FromMessage(message));
+    if (!m_backend.Context().Faults.IsStalled())
+        m_link.Send(BackendFrames::FromMessage(message));
 }
 
 void ClientConnection::Close(const std::string& reason)
@@ -63,6 +64,8 @@ void ClientConnection::LeaveRoom()
 
 void ClientConnection::OnFrame(const Json& frame)
 {
+    if (m_backend.Context().Faults.IsStalled())
+        return;
     if (!frame.contains("id")) {
         if (!m_player)
             throw std::runtime_error("No room is joined");

@@ -1,23 +1,19 @@
 #include "platform/backend/BackendChannel.h"
 
 #include "engine/MainThread.h"
+#include "engine/Time.h"
 #include "platform/backend/BackendFrames.h"
-
-using namespace std::chrono_literals;
 
 namespace Skarn {
 namespace {
 
-constexpr auto ANSWER_TIMEOUT = 15s;
+/// Seconds of the frame clock, so that a test on the stepped clock sees the same as a player.
+constexpr double ANSWER_TIMEOUT = 15;
 
 } // namespace
 
 BackendChannel::BackendChannel(const QUrl& url)
 {
-    m_answerTimeout.setSingleShot(true);
-    m_answerTimeout.setInterval(ANSWER_TIMEOUT);
-    m_answerTimeout.callOnTimeout([this] { Close({EBackendErrorCode::NetworkIssue, "The server does not answer"}); });
-
     m_link = std::make_unique<WebSocketLink>(url,
         WebSocketLink::Handlers{
             .OnFrame = [this](const Json& frame) { OnFrame(frame); },
@@ -34,12 +30,13 @@ void BackendChannel::Request(
     const std::string& operation, Json arguments, ResultHandler onResult, BackendErrorHandler onError)
 {
     const std::uint64_t id = ++m_lastRequestId;
-    m_pending[id] = {std::move(onResult), std::move(onError)};
+    m_pending[id] = {std::move(onResult), std::move(onError), Time::Now()};
     if (m_link->IsClosed()) {
         Post([this] { End({EBackendErrorCode::NetworkIssue, "Not connected"}); });
         return;
     }
-    m_answerTimeout.start();
+    if (m_pending.size() == 1)
+        AwaitOldestAnswer();
     m_link->Send({{"id", id}, {"op", operation}, {"args", std::move(arguments)}});
     UpdateBusy();
 }
@@ -87,18 +84,18 @@ void BackendChannel::Answer(const Json& frame)
     const auto request = m_pending.extract(id.get<std::uint64_t>());
     if (!request)
         return;
-    if (m_pending.empty())
-        m_answerTimeout.stop();
+    AwaitOldestAnswer();
 
     Delivery deliver;
-    const auto& [onResult, onError] = request.mapped();
+    const PendingRequest& pending = request.mapped();
     try {
         if (frame.contains("error"))
-            deliver = std::bind_front(onError, BackendFrames::ToError(frame.at("error")));
+            deliver = std::bind_front(pending.OnError, BackendFrames::ToError(frame.at("error")));
         else
-            deliver = onResult(frame.at("result"));
+            deliver = pending.OnResult(frame.at("result"));
     } catch (const std::exception& failure) {
-        deliver = std::bind_front(onError, BackendError{EBackendErrorCode::InvalidMessageFormat, failure.what()});
+        deliver =
+            std::bind_front(pending.OnError, BackendError{EBackendErrorCode::InvalidMessageFormat, failure.what()});
     }
     if (deliver)
         deliver();
@@ -107,7 +104,7 @@ void BackendChannel::Answer(const Json& frame)
 void BackendChannel::End(const BackendError& error)
 {
     const bool hadEnded = std::exchange(m_hasEnded, true);
-    m_answerTimeout.stop();
+    m_answerDeadline.StopAll();
     for (const auto& [id, request] : std::exchange(m_pending, {}))
         request.OnError(error);
     if (!hadEnded)
@@ -120,6 +117,18 @@ void BackendChannel::Post(std::function<void()> action)
     MainThread::Post([channel = weak_from_this(), action = std::move(action)] {
         if (const auto keptAlive = channel.lock())
             action();
+    });
+}
+
+void BackendChannel::AwaitOldestAnswer()
+{
+    m_answerDeadline.StopAll();
+    if (m_pending.empty() || !Connected())
+        return;
+    // Ids count up, so the first pending request is the oldest.
+    const double due = m_pending.begin()->second.SentAt + ANSWER_TIMEOUT;
+    m_answerDeadline.Delay(static_cast<float>(due - Time::Now()), [this] {
+        Close({EBackendErrorCode::NetworkIssue, "The server does not answer"});
     });
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/Routine.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/WebSocketLink.h"
 
 namespace Skarn {
 
 /// One authenticated WebSocket to the backend: it pairs requests with their answers and, once a request has joined a
-/// room, is the connection to that room. Everything it reports goes through the main-thread dispatcher.
+/// room, is the connection to that room. Everything it reports goes through the main-thread dispatcher. A request whose
+/// answer has not come 15 s of the frame clock after it was sent closes the channel, however many others were answered
+/// or sent since.
 class BackendChannel final : public IRoomConnection, public std::enable_shared_from_this<BackendChannel> {
 public:
     using Delivery = std::function<void()>;
@@ -33,6 +36,7 @@ private:
     struct PendingRequest {
         ResultHandler OnResult;
         BackendErrorHandler OnError;
+        double SentAt = 0;
     };
 
     void OnFrame(const Json& frame);
@@ -40,13 +44,15 @@ private:
     void End(const BackendError& error);
     void Post(std::function<void()> action);
     void UpdateBusy();
+    /// Waits for the answer that is due first, that of the oldest request.
+    void AwaitOldestAnswer();
 
     std::string m_roomId;
     std::uint64_t m_lastRequestId = 0;
     std::map<std::uint64_t, PendingRequest> m_pending;
     bool m_isClosedHere = false;
     bool m_hasEnded = false;
-    QTimer m_answerTimeout;
+    RoutineScope m_answerDeadline;
     std::optional<Engine::Busy> m_busy;
     std::unique_ptr<WebSocketLink> m_link;
 };

@@ -1,0 +1,81 @@
+#include "core/GameManager.h"
+#include "core/localization/ScriptLocalization.h"
+#include "net/protocol/RoomTypes.h"
+#include "net/requests/GameRequestsManager.h"
+#include "tests/support/ScriptedRoom.h"
+#include "tests/support/journey/FaultJourney.h"
+
+#include <gmock/gmock.h>
+
+namespace Skarn {
+namespace {
+
+using enum EServerFlags;
+
+/// A server that hangs behind live WebSockets, or slips, at the moments that a test chooses.
+class StallingServer : public FaultJourney {
+protected:
+    StallingServer() { options.platform.camera = "none"; }
+
+    Account ServerAccount() { return sandbox.Accounts().Get(UserId()); }
+
+    /// Counts what the service rooms hear of that type from now on.
+    int& CountHeard(EMessageType type)
+    {
+        int& count = m_heard[type];
+        count = 0;
+        return count;
+    }
+
+    /// The requests of the backend's connections that failed since the last call, by their error.
+    std::vector<std::string> TakeFailures() { return std::exchange(m_failures, {}); }
+
+private:
+    std::map<EMessageType, int> m_heard;
+    std::vector<std::string> m_failures;
+    const Subscription m_onTraffic = sandbox.Faults().OnRoomTraffic.Subscribe([this](const auto& traffic) {
+        if (traffic.IsFromClient && traffic.RoomType == RoomTypes::SERVICE && m_heard.contains(traffic.Message.Code))
+            ++m_heard[traffic.Message.Code];
+    });
+    const Subscription m_onFailure = GameRequestsManager::OnError.Subscribe(
+        [this](const BackendError& error) { m_failures.push_back(error.CodeName() + ": " + error.Message); });
+};
+
+TEST_F(StallingServer, ABattleWhoseServerHangsEndsAndTheAccountComesOnceTheServerAnswersAgain)
+{
+    LaunchToMenu();
+    ScriptedRoom::Replace(sandbox.Rooms(), RoomTypes::SOLO);
+    GameManager::Instance()->StartDungeomMode(0, 0);
+    Require("the room", [this] { return ScriptedRoom::Find(sandbox.Rooms(), RoomTypes::SOLO) != nullptr; });
+    ScriptedRoom& room = *ScriptedRoom::Find(sandbox.Rooms(), RoomTypes::SOLO);
+    room.players = {ScriptedRoom::Participant(UserId(), "TeamA"), ScriptedRoom::Participant("bot", "TeamB")};
+    room.Say(
+        EMessageType::Prepare, {{"tokens", 4}, {"pool_size", 2}, {"data", {{"chev_01", 2}, {"mage_01", 2}}}}, FlagRUN);
+    PickTeam({"chev_01", "mage_01"});
+    room.Say(EMessageType::Prepare, {{"pool_size", 2}}, FlagFIN);
+    Play().Wait(1);
+
+    // The server books a result, and hangs before it says so.
+    sandbox.Accounts().Edit(UserId(), [](Account& account) { account.Coins += 1339; });
+    sandbox.Faults().SetStalled(true);
+    TakeFailures();
+    // The invitations are polled every 2 s.
+    Play().Wait(17.5f);
+    EXPECT_THAT(TakeFailures(), testing::Contains("NetworkIssue: The server does not answer"))
+        << "a request unanswered for 15 s closes its connection";
+
+    WaitFor(EPopupType::NoInternetPopup, 260);
+    EXPECT_TRUE(Play().Reads(ScriptLocalization::PUP_SERVER_TIMEOUT()));
+    ReturnToMenu();
+    Play().Wait(30);
+
+    const int& validations = CountHeard(EMessageType::ValidateCards);
+    sandbox.Faults().SetStalled(false);
+    Require(
+        "the account", [&] { return validations > 0; }, 60);
+    Play().Wait(2);
+    ExpectClientAgreesWithServer();
+}
+
+} // namespace
+} // namespace Skarn
