@@ -28,6 +28,9 @@ public:
     /// but the frames that come in are never served, and no room message goes out.
     void SetStalled(bool isStalled) { m_isStalled = isStalled; }
     bool IsStalled() const { return m_isStalled; }
+    /// The next `count` reliable messages from rooms each go out under the id of the last one that their client
+    /// confirmed, as from a server whose count slipped. A client takes none of them.
+    void RepeatDeliveredIds(int count) { m_repeatedIds = count; }
 
     EFate TakeFateOf(EMessageType request)
     {
@@ -37,6 +40,7 @@ public:
     }
 
     bool TakeCut() { return IsCutPending() && --m_messagesUntilCut == 0; }
+    bool TakeRepeatedId() { return m_repeatedIds > 0 && m_repeatedIds-- > 0; }
 
     std::optional<EBackendErrorCode> TakeFailureOf(const std::string& operation)
     {
@@ -70,6 +74,7 @@ private:
     RequestFault m_nextRequest;
     int m_messagesUntilCut = 0;
     bool m_isStalled = false;
+    int m_repeatedIds = 0;
     std::map<std::string, EBackendErrorCode> m_failures;
 };
 

@@ -9,6 +9,17 @@
 #include <fmt/format.h>
 
 namespace Skarn {
+namespace {
+
+/// The same message with another id in one of its positions.
+BackendMessage WithId(const BackendMessage& message, std::size_t index, std::uint64_t id)
+{
+    std::vector<BackendMessage::Value> values = message.Values();
+    values.at(index) = id;
+    return BackendMessage(message.Type(), std::move(values));
+}
+
+} // namespace
 
 RoomPlayer::RoomPlayer(ClientConnection& connection, Room& room, TextMap joinData)
     : m_connection(connection)
@@ -18,6 +29,9 @@ RoomPlayer::RoomPlayer(ClientConnection& connection, Room& room, TextMap joinDat
 {
     m_received =
         m_transport.onMessageReceived.Subscribe([this](const MessageInfo& record) { OnDelivered(*record.Message()); });
+    m_confirmed = m_transport.onMessageDelivered.Subscribe([this](const MessageInfo& record) {
+        m_lastConfirmedId = m_slip && m_slip->Real == record.MessageId() ? m_slip->Shown : record.MessageId();
+    });
 }
 
 const std::string& RoomPlayer::UserId() const
@@ -56,12 +70,12 @@ void RoomPlayer::Disconnect(const std::string& reason)
 void RoomPlayer::Receive(const BackendMessage& message)
 {
     if (SurvivesCut())
-        m_transport.OnMessageReceived({}, message);
+        m_transport.OnMessageReceived({}, TakenAs(message));
 }
 
 bool RoomPlayer::TransmitMessage(const BackendMessage& message, const std::string&)
 {
-    SendRaw(message);
+    SendRaw(ShownAs(message));
     return !m_connection.IsClosed();
 }
 
@@ -100,6 +114,36 @@ bool RoomPlayer::SurvivesCut()
     if (!m_connection.IsClosed() && m_room.Context().Faults.TakeCut())
         Disconnect("Connection lost");
     return !m_connection.IsClosed();
+}
+
+BackendMessage RoomPlayer::ShownAs(const BackendMessage& message)
+{
+    using enum EMessageType;
+    const EMessageType type = MessageHelpers::GetCode(message);
+    if (type == DataNotif && message.HasULong(MessageFields::DATA_INDEX) && m_lastConfirmedId != 0
+        && !(m_slip && m_slip->Real == message.GetULong(MessageFields::DATA_INDEX))
+        && m_room.Context().Faults.TakeRepeatedId())
+        m_slip = Slip{message.GetULong(MessageFields::DATA_INDEX), m_lastConfirmedId};
+    if (!m_slip)
+        return message;
+
+    // The announcement and its answer carry the id first; the message itself carries it after its payload.
+    if ((type == DataNotif || type == DeliveryAck) && message.HasULong(MessageFields::DATA_INDEX)
+        && message.GetULong(MessageFields::DATA_INDEX) == m_slip->Real)
+        return WithId(message, MessageFields::DATA_INDEX, m_slip->Shown);
+    if ((type < DataNotif || type > DeliveryAck) && MessageHelpers::GetId(message) == m_slip->Real)
+        return WithId(message, MessageFields::MESSAGE_ID_INDEX, m_slip->Shown);
+    return message;
+}
+
+BackendMessage RoomPlayer::TakenAs(const BackendMessage& message) const
+{
+    using enum EMessageType;
+    const EMessageType type = MessageHelpers::GetCode(message);
+    if (m_slip && (type == DataAck || type == DeliveryNotif) && message.HasULong(MessageFields::DATA_INDEX)
+        && message.GetULong(MessageFields::DATA_INDEX) == m_slip->Shown)
+        return WithId(message, MessageFields::DATA_INDEX, m_slip->Real);
+    return message;
 }
 
 } // namespace Skarn

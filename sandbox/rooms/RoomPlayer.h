@@ -4,6 +4,8 @@
 #include "net/protocol/ReliableMessageTransport.h"
 #include "platform/backend/Backend.h"
 
+#include <optional>
+
 namespace Skarn {
 
 class ClientConnection;
@@ -37,12 +39,24 @@ private:
         EMessageType type, const Json& message, EServerFlags appliedFlags, const std::string& recipient) override;
     void OnDelivered(const BackendMessage& message);
     bool SurvivesCut();
+    /// What a message looks like on the wire, and what a wire id stands for, while an id slips.
+    BackendMessage ShownAs(const BackendMessage& message);
+    BackendMessage TakenAs(const BackendMessage& message) const;
 
     ClientConnection& m_connection;
     Room& m_room;
     TextMap m_joinData;
     ReliableMessageTransport m_transport;
     Subscription m_received;
+    Subscription m_confirmed;
+    /// The id on the wire of the last message that the client confirmed.
+    std::uint64_t m_lastConfirmedId = 0;
+    /// A message of the transport that goes under the id of an earlier one.
+    struct Slip {
+        std::uint64_t Real = 0;
+        std::uint64_t Shown = 0;
+    };
+    std::optional<Slip> m_slip;
 };
 
 } // namespace Skarn

@@ -153,6 +153,8 @@ private:
     EUserDataRefresh m_userDataRefresh = EUserDataRefresh::Idle;
     bool m_isRankDue = false;
     RoutineHandle m_userDataRetry;
+    /// Runs while the validation's refresh is awaited.
+    RoutineHandle m_userDataAnswer;
 
     BattleFactory m_battleFactory;
     MatchmakerFactory m_matchmakerFactory;

@@ -24,6 +24,8 @@ struct UserDataRefreshState {
 
 constexpr float USER_DATA_DELAY_SECONDS = 1;
 constexpr float USER_DATA_RETRY_SECONDS = 10;
+/// As long as a backend request may take; a refresh that takes longer is not awaited.
+constexpr float USER_DATA_ANSWER_SECONDS = 15;
 
 } // namespace
 
@@ -145,8 +147,22 @@ void ServerManager::ValidateOwnedCards()
 
     const auto onFetched = [this, service](const std::vector<CardData>& cards) {
         m_userDataRefresh = EUserDataRefresh::AwaitingValidation;
-        if (!service->CardsManager().ValidateCards(cards))
+        if (!service->CardsManager().ValidateCards(cards)) {
             RetryUserDataRefresh();
+            return;
+        }
+        // What counts is that the refresh arrives, not that the request left: a reply can be lost on the way, or
+        // dropped, as one under an id that was taken before.
+        m_userDataAnswer.Stop();
+        m_userDataAnswer = Delay(USER_DATA_ANSWER_SECONDS, [this] {
+            if (m_userDataRefresh != EUserDataRefresh::AwaitingValidation)
+                return;
+            Log::Warning("The account did not come in time; asking again");
+            // Ending the session is what has the account asked for again.
+            ServiceManager::TerminateSession("The server does not answer");
+            if (m_userDataRefresh == EUserDataRefresh::AwaitingValidation)
+                RetryUserDataRefresh();
+        });
     };
     const auto onFailed = [this](CardsManagerError, const std::string&) {
         // The cards stay due until the next login.
@@ -161,6 +177,7 @@ void ServerManager::OnServiceMessage(const IncomingMessageData& message)
     if (m_userDataRefresh != EUserDataRefresh::AwaitingValidation || !message.Data.contains("refresh"))
         return;
     m_userDataRefresh = EUserDataRefresh::Idle;
+    m_userDataAnswer.Stop();
     if (std::exchange(m_isRankDue, false))
         ReloadRank();
     // After the refresh, which the session has posted too: a start that ends in between must ask again.
@@ -185,6 +202,7 @@ void ServerManager::ReloadRank()
 void ServerManager::RetryUserDataRefresh()
 {
     m_userDataRefresh = EUserDataRefresh::Idle;
+    m_userDataAnswer.Stop();
     ScheduleUserDataRefresh(USER_DATA_RETRY_SECONDS);
 }
 

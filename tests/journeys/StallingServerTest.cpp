@@ -2,6 +2,7 @@
 #include "core/localization/ScriptLocalization.h"
 #include "net/protocol/RoomTypes.h"
 #include "net/requests/GameRequestsManager.h"
+#include "screens/library/Belongings.h"
 #include "tests/support/ScriptedRoom.h"
 #include "tests/support/journey/FaultJourney.h"
 
@@ -73,6 +74,22 @@ TEST_F(StallingServer, ABattleWhoseServerHangsEndsAndTheAccountComesOnceTheServe
     sandbox.Faults().SetStalled(false);
     Require(
         "the account", [&] { return validations > 0; }, 60);
+    Play().Wait(2);
+    ExpectClientAgreesWithServer();
+}
+
+TEST_F(StallingServer, AnAccountWhoseReplyIsNotTakenIsAskedForAgain)
+{
+    LaunchToMenu();
+    sandbox.Accounts().Edit(UserId(), [](Account& account) { account.Coins += 2008; });
+    const int& validations = CountHeard(EMessageType::ValidateCards);
+    sandbox.Faults().RepeatDeliveredIds(1);
+    Refresh();
+    Require("the account asked for", [&] { return validations == 1; });
+    Play().Wait(3);
+    EXPECT_NE(Belongings::Coins(), ServerAccount().Coins) << "the reply under an id taken before is dropped";
+    Require(
+        "the account asked for again", [&] { return validations == 2; }, 60);
     Play().Wait(2);
     ExpectClientAgreesWithServer();
 }
