@@ -1,7 +1,9 @@
 #include "core/GameManager.h"
 #include "core/localization/ScriptLocalization.h"
+#include "engine/Translator.h"
 #include "net/protocol/RoomTypes.h"
 #include "net/requests/GameRequestsManager.h"
+#include "net/service/ServiceManager.h"
 #include "screens/library/Belongings.h"
 #include "tests/support/ScriptedRoom.h"
 #include "tests/support/journey/FaultJourney.h"
@@ -92,6 +94,37 @@ TEST_F(StallingServer, AnAccountWhoseReplyIsNotTakenIsAskedForAgain)
         "the account asked for again", [&] { return validations == 2; }, 60);
     Play().Wait(2);
     ExpectClientAgreesWithServer();
+}
+
+TEST_F(StallingServer, ALevelUpThatTheServerLeavesUnansweredEndsInFifteenSecondsAndIsNeverDoneLater)
+{
+    LaunchToMenu();
+    sandbox.Grant("coins", 10000);
+    Refresh();
+    Play().Tap("libraryButton").Tap("chev_01").Wait(1);
+    const int level = ServerAccount().Heroes.at("chev_01").Level;
+
+    sandbox.Faults().SetStalled(true);
+    Play().Tap("levelUpButton").Wait(14);
+    EXPECT_TRUE(UIManager::IsWaitingScreenShow());
+    Play().Wait(2);
+    EXPECT_FALSE(UIManager::IsWaitingScreenShow());
+    EXPECT_FALSE(ServiceManager::IsReady()) << "the session ends with the request, which is repeated no more";
+    Play().Screenshot("level-up-waits-for-the-account");
+    EXPECT_TRUE(Play().Reads(Translate("HERO_LEVEL_UP_WAITING")));
+    Play().Wait(2);
+    EXPECT_FALSE(Play().TryTap("levelUpButton")) << "until the account tells how the level-up ended";
+    Play().Wait(40);
+
+    sandbox.Faults().SetStalled(false);
+    Require(
+        "the account", [this] { return !Play().Reads(Translate("HERO_LEVEL_UP_WAITING")); }, 60);
+    Play().Wait(2);
+    EXPECT_EQ(ServerAccount().Heroes.at("chev_01").Level, level) << "what the page gave up on is never done";
+    ExpectClientAgreesWithServer();
+    EXPECT_TRUE(Play().TryTap("levelUpButton"));
+    Play().Wait(3);
+    EXPECT_EQ(ServerAccount().Heroes.at("chev_01").Level, level + 1);
 }
 
 } // namespace

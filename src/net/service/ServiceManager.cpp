@@ -215,7 +215,9 @@ void ServiceManager::SendUpgradeFighter(
     const std::string& fighterId, UpgradeCallback onSuccess, UpgradeCallback onError)
 {
     TakeLevelUpRequest();
-    const auto giveUp = [this] { SafeInvoke(TakeLevelUpRequest().OnError, UpgradeResponceCodes::URC_BACKEND_FAILED); };
+    // The session ends with the request, which a server that comes back to life would otherwise still be given. Ending
+    // fails the request, and has the account fetched again.
+    const auto giveUp = [] { TerminateSession("The server does not answer"); };
     m_levelUp = {std::move(onSuccess), std::move(onError), ScheduleCallback(LEVEL_UP_TIMEOUT, giveUp)};
     SendReliably(EMessageType::LevelUpFighter, {{JSONFields::FIGHTER_ID, fighterId}});
 }

@@ -60,6 +60,7 @@ CharacterInfoPanel::CharacterInfoPanel()
 
     // Every change of level or gear comes with a refresh, also one whose own answer was lost.
     ServiceManager::onRefreshed.Add(this, [this](const FullServiceData&) {
+        m_isAwaitingAccount = false;
         Delay(0, [this] {
             if (!IsShow())
                 return;
@@ -144,8 +145,9 @@ void CharacterInfoPanel::UpdateLevelUpButton()
     else if (hasPrice && !lacksCoins && !lacksFragments && m_isUnlock && progress.Level < progress.SoftCap)
         state = UnlockButtonState::Unlock;
 
-    levelUpButton.SetDisabled(state != UnlockButtonState::Unlock);
+    levelUpButton.SetDisabled(state != UnlockButtonState::Unlock || m_isAwaitingAccount);
     maxText.SetActive(state == UnlockButtonState::MaxUpgrade);
+    waitText.SetActive(m_isAwaitingAccount);
     levelUpCurrencyCounter.SetValue(coinPrice.value_or(0));
     levelUpCurrencyCounter.SetStyle(lacksCoins ? "lacking" : "");
     levelUpCurrencyCounter.SetActive(hasPrice && !maxText.Active());
@@ -177,9 +179,10 @@ void CharacterInfoPanel::OnLevelUpBtnClick()
     };
     const auto onError = [this](int code) {
         UIManager::HideWaitingScreen();
+        // Without an answer, the server may have raised the level all the same: the page waits for the account.
+        m_isAwaitingAccount = code == UpgradeResponceCodes::URC_BACKEND_FAILED;
         UpdateInfo(true);
-        // Without an answer, the server may have raised the level all the same.
-        if (code == UpgradeResponceCodes::URC_BACKEND_FAILED)
+        if (m_isAwaitingAccount)
             Delay(0, [] { ServerManager::Instance()->RefreshUserData(); });
     };
     Upgrades().UpgradeFighter(m_charId, Guard(onSuccess), Guard(onError));

@@ -28,6 +28,8 @@ class CharacterInfoPanel : public Component {
     SKARN_WIDGET(DefaultCounter, levelUpCurrencyCounter)
     SKARN_WIDGET(FragmentCounter, levelUpFragmentsCounter)
     SKARN_WIDGET(Widget, maxText)
+    /// Shown while a level-up whose answer did not come waits for the account, which tells how it ended.
+    SKARN_WIDGET(Widget, waitText)
     SKARN_WIDGET(VisualEffect, levelUpVFX)
 
     SKARN_CHILD(SelectedGearsPanel, selectedGearsPanel)
@@ -65,6 +67,7 @@ private:
     std::string m_charId;
     bool m_isUnlock = false;
     std::optional<double> m_lastLevelUpClick;
+    bool m_isAwaitingAccount = false;
 };
 
 } // namespace Skarn

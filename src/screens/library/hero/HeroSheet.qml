@@ -89,7 +89,8 @@ ThemedPanel {
                 Layout.fillWidth: true
                 widget: root.page.levelUpButton
                 icon: "levelup"
-                text: root.page.maxText.active ? qsTrId("HERO_MAX_LEVEL") : qsTrId("HERO_LEVEL_UP")
+                text: root.page.waitText.active ? qsTrId("HERO_LEVEL_UP_WAITING")
+                    : root.page.maxText.active ? qsTrId("HERO_MAX_LEVEL") : qsTrId("HERO_LEVEL_UP")
                 primary: true
             }
         }
