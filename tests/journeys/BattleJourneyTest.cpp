@@ -268,6 +268,11 @@ TEST_F(Battles, InATrainingThePlayerWatchesBothSidesBlessedBeforeEachRound)
     EXPECT_TRUE(panel->IsShown());
     EXPECT_FALSE(panel->TakesTap()) << "the server plays a training's blessings";
     EXPECT_EQ(CurrentBattle().LastBattleRound(), nullptr);
+    for (const std::string board :
+        {"blessingTimer", "blessingScale", "blessingDamageMeter/text", "blessingEnergyMeter/text"})
+        EXPECT_TRUE(Play().Sees(board)) << board << " is on the board without a game";
+    EXPECT_TRUE(Play().Reads(Translate("HUD_SCALE_TAP")));
+    EXPECT_FALSE(Play().TryTap("tapButton")) << "nobody taps in a training";
 
     FightUntil("the blessing's result", [] { return !UIManager::IsPanelShow(); });
     Play().Screenshot("training-blessed");

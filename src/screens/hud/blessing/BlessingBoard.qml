@@ -14,6 +14,8 @@ Item {
     required property LabelWidget endurance
     required property FillTimerUI timer
     property bool takesTap: true
+    // Without a game, as in a training, the board stands ready with no fighter, no countdown and no tap.
+    property bool hasGame: true
 
     // The eye is on the arrow, so a tap counts anywhere between the HUD's bars and its buttons.
     Pressable {
@@ -22,6 +24,8 @@ Item {
         anchors.topMargin: 130
         anchors.leftMargin: 96
         widget: root.tapButton
+        // Gone between games, so that no press outlives the game it began in.
+        visible: root.hasGame && root.tapButton.active
         // Once the game is over, the super-skill button may appear below.
         enabled: root.timer.active
     }
@@ -38,6 +42,7 @@ Item {
         radius: 26
 
         Portrait {
+            visible: root.hasGame
             x: 20
             y: 16
             width: 108
@@ -57,7 +62,7 @@ Item {
             id: middle
             anchors.fill: parent
             anchors.margins: Theme.gap
-            anchors.leftMargin: 152
+            anchors.leftMargin: root.hasGame ? 152 : 32
             anchors.rightMargin: 150
         }
         RoundedBox {
@@ -77,6 +82,7 @@ Item {
                 color: root.takesTap ? Theme.goldLight : Theme.textDim
             }
             LevelBadge {
+                visible: root.hasGame
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.verticalCenter: parent.top
                 width: 58

@@ -20,6 +20,7 @@ public:
 
     /// The meter stands at `statringValue`, where its bar is empty.
     void Reset(float statringValue, float maxAmount);
+    void Reset(float statringValue) { Reset(statringValue, m_maxAmount); }
     void Add(float value);
     bool IsMaxed() const { return m_amount >= m_maxAmount; }
 

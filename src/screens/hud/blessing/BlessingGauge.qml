@@ -59,7 +59,7 @@ WidgetItem {
         }
         Row {
             anchors.centerIn: parent
-            visible: zone.width > width + Theme.gapSmall
+            visible: zone.width > width + Theme.gapSmall && root.sweep.maxText.text !== ""
 
             Icon {
                 name: "sword"

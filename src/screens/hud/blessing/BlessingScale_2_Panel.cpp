@@ -40,8 +40,15 @@ void BlessingScale_2_Panel::OnShow()
     m_closing.Stop();
     m_blesingPanelState = EBlesingPanelState::NotInit;
     SetTakesTap(false);
-    blessingScale.HideGauge();
+    // A training shows the board without a game: it stands ready, and nothing of the last game stays on it.
+    blessingScale.Clear();
+    stopMarker.Hide();
     tapMarks.Clear();
+    blessingTimer.Show();
+    blessingTimer.Fill();
+    blessingEnergyMeter.Reset(0);
+    blessingDamageMeter.Reset(BaseDamageCoef, MaxDamageCoef);
+    endurance.SetText({});
 }
 
 void BlessingScale_2_Panel::OnHide()

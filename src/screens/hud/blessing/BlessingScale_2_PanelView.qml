@@ -9,8 +9,7 @@ BlessingBoard {
 
     required property BlessingScale_2_Panel view
 
-    // A training shows the panel without a game, and then there is nothing to draw.
-    visible: view.tapMarks.count > 0
+    hasGame: view.tapMarks.count > 0
     panel: view
     tapButton: view.tapButton
     portrait: view.blessingScale.characterIcon

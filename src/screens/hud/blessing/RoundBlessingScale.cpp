@@ -66,6 +66,17 @@ void BlessingScale::HideGauge()
     gaugeArrow.SetScale(0);
 }
 
+void BlessingScale::Clear()
+{
+    Stop(false);
+    HideGauge();
+    Tween::KillAll(gauge);
+    gauge.SetSize01(1);
+    minText.SetText({});
+    maxText.SetText({});
+    characterIcon.SetPicture({});
+}
+
 float BlessingScale::GetMiddleAbsCurvePos() const
 {
     return m_blessing ? 1 - m_blessing->EvaluatePos(m_curveTime) : 0;

@@ -43,6 +43,8 @@ public:
     void Run();
     void Stop(bool animate);
     void HideGauge();
+    /// Without a game: no arrow, no fighter, no values, and the zone as wide as the gauge.
+    void Clear();
     /// The place of a tap: 0 with the arrow at the centre, 1 at a border.
     float GetMiddleAbsCurvePos() const;
 
