@@ -43,6 +43,8 @@ WidgetItem {
 
         anchors.centerIn: parent
         width: parent.width * Math.min(1, root.sweep.gauge.size01)
+        // Without a game the zone only stands ready, dimmed like the tap button.
+        opacity: root.panel.tapMarks.count > 0 ? 1 : 0.45
         height: parent.height - 8
         radius: 8
         borderColor: root.isInZone ? Theme.paper : Qt.lighter(Theme.good, 1.4)
