@@ -16,11 +16,12 @@ cmake --build --preset sanitize
 cmake --build --preset sanitize --target qmllint
 
 # Without -noreset the server restarts whenever its last client leaves, and turns the next test away meanwhile.
-# A failed test runs once more: on a loaded machine the leak checker's own tracer now and then crashes at exit, after
-# the test has passed, and can do so twice while every core is busy. What still fails then runs once more on its own,
-# on a quiet machine. A real fault fails every time.
+# The leak checker's tracer used to crash now and then at exit on a loaded machine, after the test had passed, reading
+# a garbage record of a thread-local block; tests/support/TestMain.cpp turns that record off, and the leak check stays
+# on, so the parallel run is meant to pass as it is. Whatever fails in it is named, and runs once more on its own, so
+# that a machine busy with other work fails the run only for a test that fails twice.
 display=(xvfb-run -a -s '-noreset -screen 0 1920x1080x24')
-if ! "${display[@]}" ctest --preset sanitize -j "$(nproc)" --repeat until-pass:2 "$@"; then
-    echo "Running the failed tests once more, one at a time"
+if ! "${display[@]}" ctest --preset sanitize -j "$(nproc)" "$@"; then
+    echo "Failed in the parallel run, run again one at a time:"
     "${display[@]}" ctest --preset sanitize --rerun-failed --output-on-failure
 fi

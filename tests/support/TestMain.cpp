@@ -15,6 +15,16 @@ extern "C" const char* __lsan_default_options()
     return "print_suppressions=0";
 }
 
+// The leak check at exit also reads the thread-local blocks of dynamically loaded libraries, as recorded by the
+// interceptor of __tls_get_addr. On a loaded machine a recorded block is now and then garbage when the check runs
+// (seen: "DTLS 22 at 0x650d-0x100000760f", a range that starts in the first pages of memory), and the check's tracer
+// dies of a segfault reading it, after the test has passed. Without the record those blocks are not roots of the
+// check: it can report more, never less.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 namespace {
 
 /// Fails the running test on any warning of Qt or QML.
