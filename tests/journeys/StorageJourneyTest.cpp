@@ -22,11 +22,7 @@ class StorageJourney : public Journey {
 protected:
     StorageJourney() { options.platform.dataFolder = disk.Root() / "phone"; }
 
-    void SetUp() override
-    {
-        if (!disk.IsMounted())
-            GTEST_SKIP() << "Mounting a disk takes root";
-    }
+    void SetUp() override { ASSERT_TRUE(disk.IsMounted()); }
 
     // The client ends before its disk goes.
     void TearDown() override { Quit(); }

@@ -138,11 +138,7 @@ TEST_F(Storage, SigtermIsAQuitThatSavesWhatItsHandlersStore)
 /// A data folder on a small disk of its own.
 class FullStorage : public EngineTest {
 protected:
-    void SetUp() override
-    {
-        if (!disk.IsMounted())
-            GTEST_SKIP() << "Mounting a disk takes root";
-    }
+    void SetUp() override { ASSERT_TRUE(disk.IsMounted()); }
 
     std::vector<std::string> Entries() const
     {

@@ -14,15 +14,13 @@
 
 namespace Skarn {
 
-/// A real disk of its own, a tmpfs, that a test fills or closes as a phone's storage may be. Mounting it takes root,
-/// as the tests have on CI; elsewhere `IsMounted` is false and the test is skipped.
+/// A real disk of its own, a tmpfs, that a test fills or closes as a phone's storage may be. Mounting it takes root:
+/// the tests have it on CI, and elsewhere in a user namespace of their own (tests/support/TestMain.cpp).
 class SmallDisk {
 public:
     explicit SmallDisk(std::string size = "256m")
         : m_size(std::move(size))
     {
-        if (geteuid() != 0)
-            return;
         m_isMounted = ::mount("tmpfs", Root().c_str(), "tmpfs", 0, Options().c_str()) == 0;
         if (!m_isMounted)
             ADD_FAILURE() << "Can't mount a tmpfs at " << Root() << ": " << std::strerror(errno);

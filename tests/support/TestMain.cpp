@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <sched.h>
+#include <unistd.h>
 
 // Qt's plug-ins and the graphics driver keep memory until the process ends; only our own leaks are of interest.
 extern "C" const char* __lsan_default_suppressions()
@@ -40,10 +45,29 @@ void FailOnWarning(QtMsgType type, const QMessageLogContext& context, const QStr
         ADD_FAILURE() << "Unexpected Qt warning: " << message.toStdString();
 }
 
+/// Tests that mount a small disk of their own need root, as they have on CI. Anyone else runs each test process as
+/// the root of a user and mount namespace of its own, where a tmpfs can be mounted and is seen by that process alone.
+/// This must come before any thread is started.
+void BecomeRootOfOwnNamespace()
+{
+    if (geteuid() == 0)
+        return;
+    const std::string uid = std::to_string(geteuid());
+    const std::string gid = std::to_string(getegid());
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+        std::perror("Can't enter a user and mount namespace of the test's own");
+        return;
+    }
+    std::ofstream("/proc/self/setgroups") << "deny";
+    std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+    std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    BecomeRootOfOwnNamespace();
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();

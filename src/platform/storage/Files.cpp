@@ -164,25 +164,34 @@ std::optional<std::string> Read(const fs::path& path, std::string* error)
     return std::nullopt;
 }
 
-bool Replace(const fs::path& path, std::string_view content, std::string* error)
+namespace {
+
+enum class EWrite { Replace, Append };
+
+/// Writes the file, notes how it went, and logs a failure once, or gives it to `error` instead.
+bool Write(const fs::path& path, std::string_view content, EWrite kind, std::string* error)
 {
+    const bool isReplace = kind == EWrite::Replace;
     CreateFolders(path);
     bool isNew = false;
     bool hadFailed = false;
     std::string reason;
     {
         const std::lock_guard lock(WriteLock());
-        if (const int failure = WriteWhole(path, content); !failure) {
-            hadFailed = NoteWritten(path, !content.empty());
+        if (const int failure = isReplace ? WriteWhole(path, content) : AppendWhole(path, content); !failure) {
+            // Opening a full disk's file succeeds; only content that fits says that there is room again.
+            if (isReplace || !content.empty())
+                hadFailed = NoteWritten(path, !content.empty());
         } else {
             reason = Reason(path, failure);
-            isNew = NoteFailure(path, {ProblemOf(failure), std::string(content), false});
+            // What a failed Replace was to write is kept for the retry.
+            std::optional<std::string> kept = isReplace ? std::optional<std::string>(content) : std::nullopt;
+            isNew = NoteFailure(path, {ProblemOf(failure), std::move(kept), false});
         }
     }
-    if (reason.empty()) {
-        LogWritten(hadFailed, path);
+    LogWritten(hadFailed, path);
+    if (reason.empty())
         return true;
-    }
     if (error)
         *error = reason;
     else
@@ -190,25 +199,16 @@ bool Replace(const fs::path& path, std::string_view content, std::string* error)
     return false;
 }
 
+} // namespace
+
+bool Replace(const fs::path& path, std::string_view content, std::string* error)
+{
+    return Write(path, content, EWrite::Replace, error);
+}
+
 bool Append(const fs::path& path, std::string_view content)
 {
-    CreateFolders(path);
-    bool isNew = false;
-    bool hadFailed = false;
-    std::string reason;
-    {
-        const std::lock_guard lock(WriteLock());
-        if (const int failure = AppendWhole(path, content); !failure) {
-            // Opening a full disk's file succeeds; only content that fits says that there is room again.
-            hadFailed = !content.empty() && NoteWritten(path, true);
-        } else {
-            reason = Reason(path, failure);
-            isNew = NoteFailure(path, {ProblemOf(failure), std::nullopt, false});
-        }
-    }
-    LogWritten(hadFailed, path);
-    LogFailure(isNew, "[Files] " + reason);
-    return reason.empty();
+    return Write(path, content, EWrite::Append, nullptr);
 }
 
 bool Remove(const fs::path& path)
