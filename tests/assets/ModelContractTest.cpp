@@ -22,6 +22,8 @@ struct Figure {
     float lift = 0;
     int mode = TINYGLTF_MODE_TRIANGLES;
     bool isSkinned = false;
+    /// How many bytes of the buffer a picture claims; none has a picture.
+    size_t pictureLength = 0;
 };
 
 template <typename T>
@@ -86,6 +88,14 @@ std::string Glb(const Figure& figure)
         skin.joints = {1};
         file.skins.push_back(skin);
         body.skin = 0;
+    }
+    if (figure.pictureLength > 0) {
+        tinygltf::BufferView& view = file.bufferViews.emplace_back();
+        view.buffer = 0;
+        view.byteLength = figure.pictureLength;
+        tinygltf::Image& picture = file.images.emplace_back();
+        picture.bufferView = static_cast<int>(file.bufferViews.size() - 1);
+        picture.mimeType = "image/png";
     }
     file.meshes.emplace_back().primitives.push_back(primitive);
     root.children = {0};
@@ -156,6 +166,8 @@ TEST(ModelContract, NamesWhatAModelLacks)
         {"floating", "models/chev_01.glb", Glb({.lift = 0.5f}), HasSubstr("its feet are at (0, 0.5, 0)")},
         {"only points", "models/chev_01.glb", Glb({.mode = TINYGLTF_MODE_POINTS}), HasSubstr("no triangles")},
         {"no glTF", "models/chev_01.glb", "glTF", HasSubstr("the game cannot read it")},
+        {"a picture past its buffer", "models/chev_01.glb", Glb({.pictureLength = 4096}),
+            "the game cannot read it: a buffer view lies outside its buffer"},
         {"a booster that stands still", "models/boost_03.glb", Glb({.clips = {}}), HasSubstr("lacks the clip idle")},
         {"a booster", "models/boost_03.glb", Glb({.clips = {"idle"}, .height = 0.3f}), ""},
         {"the stand", "models/stand.glb", Glb({.clips = {}, .height = 0.1f, .lift = -0.1f}), ""},
@@ -172,14 +184,20 @@ TEST(ModelContract, ABrokenOverrideStopsTheBuildWithItsFile)
     const fs::path model = root / "content/overrides/models/chev_01.glb";
     const PipelineFolders folders{root / "content", root / "code", root / "tree", root / "cache"};
 
-    WriteFile(model, Glb({.clips = {"Survey", "Walk", "Run"}, .height = 79}));
-    try {
-        AssetPipeline pipeline(folders);
-        ADD_FAILURE() << "the build went on";
-    } catch (const std::runtime_error& error) {
-        EXPECT_THAT(error.what(), testing::StartsWith(model.string() + ": it lacks the clips"));
+    const std::pair<std::string, std::string> broken[]{
+        {Glb({.clips = {"Survey", "Walk", "Run"}, .height = 79}), "it lacks the clips"},
+        {Glb({.pictureLength = 0x7fffffff}), "the game cannot read it: a buffer view lies outside its buffer"},
+    };
+    for (const auto& [glb, reason] : broken) {
+        WriteFile(model, glb);
+        try {
+            AssetPipeline pipeline(folders);
+            ADD_FAILURE() << "the build went on";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith(model.string() + ": " + reason));
+        }
+        EXPECT_FALSE(fs::exists(root / "tree/remote/models/chev_01.glb"));
     }
-    EXPECT_FALSE(fs::exists(root / "tree/remote/models/chev_01.glb"));
 
     WriteFile(model, Glb({}));
     AssetPipeline pipeline(folders);

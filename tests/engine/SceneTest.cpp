@@ -13,6 +13,7 @@
 #include "tests/support/QmlWindow.h"
 #include "tests/support/SampleMedia.h"
 
+#include <QBuffer>
 #include <QQuickWindow>
 #include <QtEndian>
 
@@ -84,6 +85,100 @@ TEST_F(Scene, MalformedModelsAreRefused)
         EXPECT_THROW(ReadGltf(MakeSquareModel(patch)), std::runtime_error) << patch;
     }
     EXPECT_THROW(ReadGltf(MakeSquareModel().chopped(40)), std::runtime_error);
+}
+
+/// The reason that the reader gives for refusing the model, or nothing.
+std::string Refusal(const QByteArray& glb)
+{
+    try {
+        ReadGltf(glb);
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return {};
+}
+
+TEST_F(Scene, AModelWhoseNumbersRunPastItsBufferIsRefused)
+{
+    const std::pair<const char*, const char*> faults[]{
+        {R"({"op": "replace", "path": "/bufferViews/0/byteLength", "value": 4096})",
+            "a buffer view lies outside its buffer"},
+        {R"({"op": "add", "path": "/bufferViews/0/byteOffset", "value": 18446744073709551600})",
+            "a buffer view lies outside its buffer"},
+        // Within the buffer but past the view, which the last three accessors end beyond.
+        {R"({"op": "replace", "path": "/bufferViews/0/byteLength", "value": 100})",
+            "an accessor lies outside its buffer view"},
+        // 11 * 12 bytes past the last corner, with a count whose product with the stride wraps to 8.
+        {R"({"op": "replace", "path": "/accessors/0/count", "value": 1537228672809129303})",
+            "an accessor lies outside its buffer view"},
+        {R"({"op": "add", "path": "/bufferViews/0/byteStride", "value": 4})", "an accessor's elements overlap"},
+        {R"({"op": "add", "path": "/accessors/-", "value": {"bufferView": 0, "componentType": 5124, "count": 1,
+            "type": "SCALAR"}})",
+            "an accessor has an unknown number type"},
+        {R"({"op": "add", "path": "/accessors/0/sparse", "value": {"count": 1,
+            "indices": {"bufferView": 0, "byteOffset": 4000, "componentType": 5123},
+            "values": {"bufferView": 0}}})",
+            "a sparse accessor lies outside its buffer view"},
+        {R"({"op": "add", "path": "/accessors/0/sparse", "value": {"count": 1,
+            "indices": {"bufferView": 0, "byteOffset": 120, "componentType": 5123},
+            "values": {"bufferView": 0, "byteOffset": 124}}})",
+            "a sparse accessor lies outside its buffer view"},
+        // The index read here is the float 2, which as a whole number lies far past the four corners.
+        {R"({"op": "add", "path": "/accessors/0/sparse", "value": {"count": 1,
+            "indices": {"bufferView": 0, "byteOffset": 68, "componentType": 5125}, "values": {"bufferView": 0}}})",
+            "a sparse accessor's indices are out of range or order"},
+        {R"({"op": "add", "path": "/accessors/0/sparse", "value": {"count": 5,
+            "indices": {"bufferView": 0, "componentType": 5121}, "values": {"bufferView": 0}}})",
+            "a sparse accessor replaces more elements than it has"},
+        {R"({"op": "add", "path": "/accessors/-", "value": {"bufferView": 0, "componentType": 5126, "count": 1,
+            "type": "MAT4"}}, {"op": "add", "path": "/skins/0/inverseBindMatrices", "value": 6})",
+            "a skin has fewer bind matrices than joints"},
+        {R"({"op": "add", "path": "/meshes/0/primitives/0/targets", "value": [{"POSITION": 1}]})",
+            "an attribute has not one value a vertex"},
+        {R"({"op": "add", "path": "/meshes/0/primitives/0/targets", "value": [{"POSITION": 9}]})",
+            "an index is out of range"},
+        {R"({"op": "add", "path": "/meshes/0/primitives/0/attributes/NORMAL", "value": 2})",
+            "an attribute has not one value a vertex"},
+    };
+    for (const auto& [patch, reason] : faults)
+        EXPECT_EQ(Refusal(MakeSquareModel("[" + std::string(patch) + "]")), reason) << patch;
+}
+
+TEST_F(Scene, APictureIsReadFromItsViewOnlyWithinItsBuffer)
+{
+    QImage green(2, 2, QImage::Format_RGBA8888);
+    green.fill(Qt::green);
+    QByteArray png;
+    QBuffer stream(&png);
+    stream.open(QIODevice::WriteOnly);
+    green.save(&stream, "PNG");
+    // The square's 132 bytes and the picture make a buffer of 500 bytes, whose picture the file says is `length`.
+    const QByteArray tail = png + QByteArray(368 - png.size(), '\0');
+    const auto pictured = [&tail](qsizetype length) {
+        return MakeSquareModel(fmt::format(R"([
+            {{"op": "replace", "path": "/buffers/0/byteLength", "value": 500}},
+            {{"op": "add", "path": "/bufferViews/-", "value": {{"buffer": 0, "byteOffset": 132, "byteLength": {}}}}},
+            {{"op": "add", "path": "/images", "value": [{{"bufferView": 1, "mimeType": "image/png"}}]}},
+            {{"op": "add", "path": "/textures", "value": [{{"source": 0}}]}},
+            {{"op": "add", "path": "/materials/0/pbrMetallicRoughness/baseColorTexture", "value": {{"index": 0}}}}])",
+                                   length),
+            tail);
+    };
+
+    const ModelData model = ReadGltf(pictured(png.size()));
+    ASSERT_EQ(model.batches.size(), 1u);
+    EXPECT_EQ(model.batches[0].texture.size(), QSize(2, 2));
+    EXPECT_EQ(model.batches[0].texture.pixelColor(1, 1), QColor(Qt::green));
+
+    for (const qsizetype length : {4096, 0x7fffffff})
+        EXPECT_EQ(Refusal(pictured(length)), "a buffer view lies outside its buffer") << length;
+
+    // Refused by name, as a model that cannot be read at all.
+    const ScratchAssets assets;
+    assets.Add("models/liar.glb", pictured(0x7fffffff));
+    const auto liar = SceneLibrary::LoadModel("models/liar.glb");
+    ASSERT_TRUE(StepUntil([&] { return liar.IsDone(); }));
+    EXPECT_EQ(liar.Error(), "The model \"models/liar.glb\" cannot be loaded: a buffer view lies outside its buffer");
 }
 
 TEST_F(Scene, AModelBeyondTheLimitsOfOutsideJsonFailsToLoad)

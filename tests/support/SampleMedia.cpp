@@ -50,9 +50,9 @@ QByteArray MakeSilence(float seconds)
     return MakeWav(std::vector<int16_t>(static_cast<size_t>(seconds * sampleRate)), sampleRate);
 }
 
-QByteArray MakeSquareModel(const std::string& jsonPatch)
+QByteArray MakeSquareModel(const std::string& jsonPatch, const QByteArray& tail)
 {
-    const QByteArray buffer = Pack<float>({-.5, 0, 0, .5, 0, 0, .5, 1, 0, -.5, 1, 0}) // Corners.
+    QByteArray buffer = Pack<float>({-.5, 0, 0, .5, 0, 0, .5, 1, 0, -.5, 1, 0}) // Corners.
         + Pack<float>({0, 1}) + Pack<float>({0, 0, 0, 2, 0, 0}) + Pack<float>({0, 0, 0, 0, 0, 0}) // Times, step, idle.
         + Pack<uint16_t>({0, 1, 2, 0, 2, 3}) + Pack<uint32_t>({1, 1, 1, 1}); // Triangles, joints.
     const auto description = R"({
@@ -75,6 +75,8 @@ QByteArray MakeSquareModel(const std::string& jsonPatch)
             {"bufferView": 0, "byteOffset": 104, "componentType": 5123, "count": 6, "type": "SCALAR"},
             {"bufferView": 0, "byteOffset": 116, "componentType": 5121, "count": 4, "type": "VEC4"}]})"_json;
 
+    buffer += tail;
+    buffer.append((4 - buffer.size() % 4) % 4, '\0');
     QByteArray text = QByteArray::fromStdString(description.patch(nlohmann::json::parse(jsonPatch)).dump());
     text.append(4 - text.size() % 4, ' ');
     const QByteArray chunks = Size(text.size()) + "JSON" + text + Size(buffer.size()) + QByteArray("BIN\0", 4) + buffer;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <tuple>
 
@@ -39,6 +40,86 @@ float ReadNumber(const unsigned char* bytes, bool normalized)
     return normalized ? number / static_cast<float>(std::numeric_limits<T>::max()) : number;
 }
 
+/// Whether `count` items of `size` bytes, `stride` apart from `offset`, lie within `length` bytes. Every number comes
+/// from the file, so the sums and products are avoided, not merely widened: none of them can wrap.
+bool Fits(uint64_t offset, uint64_t count, uint64_t stride, uint64_t size, uint64_t length)
+{
+    if (offset > length || size > length - offset)
+        return false;
+    return count <= 1 || (stride > 0 && count - 1 <= (length - offset - size) / stride);
+}
+
+/// The bytes of a buffer view, which must lie within its buffer.
+std::span<const unsigned char> ViewBytes(const tinygltf::Model& file, int index)
+{
+    const tinygltf::BufferView& view = At(file.bufferViews, index);
+    const std::vector<unsigned char>& data = At(file.buffers, view.buffer).data;
+    Require(Fits(view.byteOffset, 1, 0, view.byteLength, data.size()), "a buffer view lies outside its buffer");
+    return {data.data() + view.byteOffset, view.byteLength};
+}
+
+/// The size of a number of an accessor; glTF has no 32-bit signed or 64-bit numbers there.
+size_t ComponentSize(int componentType)
+{
+    switch (componentType) {
+    case TINYGLTF_COMPONENT_TYPE_BYTE:
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+        return 1;
+    case TINYGLTF_COMPONENT_TYPE_SHORT:
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+        return 2;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+    case TINYGLTF_COMPONENT_TYPE_FLOAT:
+        return 4;
+    default:
+        throw std::runtime_error("an accessor has an unknown number type");
+    }
+}
+
+size_t ElementSize(const tinygltf::Accessor& accessor)
+{
+    const int width = tinygltf::GetNumComponentsInType(static_cast<uint32_t>(accessor.type));
+    Require(width > 0, "an accessor has an unknown layout");
+    return static_cast<size_t>(width) * ComponentSize(accessor.componentType);
+}
+
+/// A sparse accessor replaces some of its elements, named by ascending indices, with values kept elsewhere; both
+/// lists must lie within their views, and the indices within the accessor.
+void CheckSparse(const tinygltf::Model& file, const tinygltf::Accessor& accessor)
+{
+    const auto& sparse = accessor.sparse;
+    if (!sparse.isSparse)
+        return;
+    Require(sparse.count > 0 && static_cast<size_t>(sparse.count) <= accessor.count,
+        "a sparse accessor replaces more elements than it has");
+    const auto count = static_cast<size_t>(sparse.count);
+    const int indexType = sparse.indices.componentType;
+    Require(indexType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE || indexType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT
+            || indexType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
+        "a sparse accessor's indices are no whole numbers");
+    const size_t indexSize = ComponentSize(indexType);
+    const size_t valueSize = ElementSize(accessor);
+    const auto indices = ViewBytes(file, sparse.indices.bufferView);
+    const auto values = ViewBytes(file, sparse.values.bufferView);
+    const char* outside = "a sparse accessor lies outside its buffer view";
+    Require(sparse.indices.byteOffset >= 0
+            && Fits(static_cast<uint64_t>(sparse.indices.byteOffset), count, indexSize, indexSize, indices.size()),
+        outside);
+    Require(sparse.values.byteOffset >= 0
+            && Fits(static_cast<uint64_t>(sparse.values.byteOffset), count, valueSize, valueSize, values.size()),
+        outside);
+
+    const unsigned char* index = indices.data() + sparse.indices.byteOffset;
+    uint64_t previous = 0;
+    for (size_t i = 0; i < count; ++i, index += indexSize) {
+        uint32_t value = 0;
+        std::memcpy(&value, index, indexSize); // The file is little-endian, as the host is.
+        Require(value < accessor.count && (i == 0 || value > previous),
+            "a sparse accessor's indices are out of range or order");
+        previous = value;
+    }
+}
+
 /// A bounds-checked view of an accessor's elements. An absent accessor has none.
 class Accessor {
 public:
@@ -47,20 +128,16 @@ public:
         if (index < 0)
             return;
         m_accessor = &At(file.accessors, index);
-        const auto& view = At(file.bufferViews, m_accessor->bufferView);
-        const auto& data = At(file.buffers, view.buffer).data;
-        const int stride = m_accessor->ByteStride(view);
-        Require(stride > 0, "an accessor has an unknown layout");
-        m_stride = static_cast<size_t>(stride);
+        const auto bytes = ViewBytes(file, m_accessor->bufferView);
+        const tinygltf::BufferView& view = file.bufferViews[static_cast<size_t>(m_accessor->bufferView)];
         m_width = static_cast<size_t>(tinygltf::GetNumComponentsInType(static_cast<uint32_t>(m_accessor->type)));
-        m_size =
-            static_cast<size_t>(tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(m_accessor->componentType)));
-
-        const char* outside = "an accessor lies outside its buffer";
-        Require(std::max({view.byteOffset, m_accessor->byteOffset, Count()}) <= data.size(), outside);
-        const size_t start = view.byteOffset + m_accessor->byteOffset;
-        Require(Count() > 0 && start + (Count() - 1) * m_stride + m_width * m_size <= data.size(), outside);
-        m_bytes = data.data() + start;
+        m_size = ComponentSize(m_accessor->componentType);
+        const size_t element = ElementSize(*m_accessor);
+        m_stride = view.byteStride > 0 ? view.byteStride : element;
+        Require(m_stride >= element, "an accessor's elements overlap");
+        Require(Count() > 0 && Fits(m_accessor->byteOffset, Count(), m_stride, element, bytes.size()),
+            "an accessor lies outside its buffer view");
+        m_bytes = bytes.data() + m_accessor->byteOffset;
     }
 
     size_t Count() const { return m_accessor ? m_accessor->count : 0; }
@@ -218,7 +295,9 @@ private:
             batch.blended = blended;
             batch.doubleSided = material.doubleSided;
             if (texture >= 0) {
-                const auto& bytes = At(m_file.images, At(m_file.textures, texture).source).image;
+                const tinygltf::Image& image = At(m_file.images, At(m_file.textures, texture).source);
+                const auto bytes = image.bufferView >= 0 ? ViewBytes(m_file, image.bufferView) : std::span(image.image);
+                Require(bytes.size() <= std::numeric_limits<int>::max(), "a picture is too large");
                 batch.texture = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()));
                 batch.texture.convertTo(QImage::Format_RGBA8888);
             }
@@ -320,17 +399,73 @@ void CheckJsonChunk(const QByteArray& glb)
     constexpr qsizetype ChunkHeaderSize = 8;
     const auto word = [&glb](qsizetype offset) { return qFromLittleEndian<quint32>(glb.constData() + offset); };
     Require(glb.size() >= HeaderSize + ChunkHeaderSize && glb.startsWith("glTF"), "the file is no binary glTF");
+    // A binary file gives its length, and those of its chunks, in 32 bits.
+    Require(glb.size() <= std::numeric_limits<quint32>::max(), "the file is too large");
     Require(glb.mid(HeaderSize + 4, 4) == "JSON", "the file does not begin with its JSON");
     const qsizetype length = word(HeaderSize);
     Require(length <= glb.size() - HeaderSize - ChunkHeaderSize, "the JSON chunk is cut short");
     CheckJsonText(std::string_view(glb.constData() + HeaderSize + ChunkHeaderSize, static_cast<size_t>(length)));
 }
 
+/// The library hands over the bytes of an image's buffer view without checking the view against its buffer, so
+/// those are taken from the view only once it has been checked. Only an image written into the text itself, which
+/// the library has decoded into a buffer of its own, is kept here.
 bool KeepImageEncoded(
     tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes, int size, void*)
 {
-    image->image.assign(bytes, bytes + size);
+    if (image->bufferView < 0 && bytes && size > 0)
+        image->image.assign(bytes, bytes + size);
     return true;
+}
+
+/// Checks the numbers of the whole file that lead into its buffers, those that the conversion reads and those that
+/// it does not, so that a file which lies about any of them is refused as a whole.
+void CheckBufferNumbers(const tinygltf::Model& file)
+{
+    for (size_t view = 0; view < file.bufferViews.size(); ++view)
+        ViewBytes(file, static_cast<int>(view));
+    for (size_t index = 0; index < file.accessors.size(); ++index) {
+        const tinygltf::Accessor& accessor = file.accessors[index];
+        // An accessor without a view is all zeros but for its sparse part.
+        if (accessor.bufferView >= 0)
+            Accessor(file, static_cast<int>(index));
+        else
+            ElementSize(accessor);
+        CheckSparse(file, accessor);
+    }
+    for (const tinygltf::Skin& skin : file.skins) {
+        // Without the accessor every joint is bound where it stands; with it, each joint has its matrix.
+        if (skin.inverseBindMatrices < 0)
+            continue;
+        const tinygltf::Accessor& matrices = At(file.accessors, skin.inverseBindMatrices);
+        Require(matrices.type == TINYGLTF_TYPE_MAT4 && matrices.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT
+                && matrices.count >= skin.joints.size(),
+            "a skin has fewer bind matrices than joints");
+    }
+    for (const tinygltf::Animation& animation : file.animations) {
+        for (const tinygltf::AnimationSampler& sampler : animation.samplers) {
+            At(file.accessors, sampler.input);
+            At(file.accessors, sampler.output);
+        }
+    }
+    for (const tinygltf::Image& image : file.images) {
+        if (image.bufferView >= 0)
+            ViewBytes(file, image.bufferView);
+    }
+    for (const tinygltf::Mesh& mesh : file.meshes) {
+        for (const tinygltf::Primitive& primitive : mesh.primitives) {
+            const auto position = primitive.attributes.find("POSITION");
+            const size_t vertices =
+                position == primitive.attributes.end() ? 0 : At(file.accessors, position->second).count;
+            const auto checkCounts = [&](const std::map<std::string, int>& attributes) {
+                for (const auto& [name, accessor] : attributes)
+                    Require(At(file.accessors, accessor).count == vertices, "an attribute has not one value a vertex");
+            };
+            checkCounts(primitive.attributes);
+            for (const auto& target : primitive.targets)
+                checkCounts(target);
+        }
+    }
 }
 
 } // namespace
@@ -349,6 +484,7 @@ ModelData ReadGltf(const QByteArray& glb)
     const auto* bytes = reinterpret_cast<const unsigned char*>(glb.constData());
     if (!parser.LoadBinaryFromMemory(&file, &error, &warning, bytes, static_cast<unsigned>(glb.size())))
         throw std::runtime_error(error);
+    CheckBufferNumbers(file);
     return Converter(file).Convert();
 }
 
