@@ -20,6 +20,41 @@ int CodePoints(const std::string& text)
     return static_cast<int>(QString::fromStdString(text).toUcs4().size());
 }
 
+int Count(const std::string& text, char32_t point)
+{
+    return static_cast<int>(std::ranges::count(QString::fromStdString(text).toUcs4(), point));
+}
+
+std::string Utf8(char32_t point)
+{
+    return QString::fromUcs4(&point, 1).toStdString();
+}
+
+using Ranges = std::vector<std::pair<char32_t, char32_t>>;
+
+bool IsIn(const Ranges& ranges, char32_t point)
+{
+    return std::ranges::any_of(
+        ranges, [point](const auto& range) { return point >= range.first && point <= range.second; });
+}
+
+// The characters that a name loses, as Unicode 15 has them: controls (Cc), format characters (Cf), and the line and
+// paragraph separators (Zl, Zp).
+const Ranges Controls = {{0x0, 0x1f}, {0x7f, 0x9f}};
+const Ranges Formats = {{0xad, 0xad}, {0x600, 0x605}, {0x61c, 0x61c}, {0x6dd, 0x6dd}, {0x70f, 0x70f}, {0x890, 0x891},
+    {0x8e2, 0x8e2}, {0x180e, 0x180e}, {0x200b, 0x200f}, {0x202a, 0x202e}, {0x2060, 0x2064}, {0x2066, 0x206f},
+    {0xfeff, 0xfeff}, {0xfff9, 0xfffb}, {0x110bd, 0x110bd}, {0x110cd, 0x110cd}, {0x13430, 0x1343f}, {0x1bca0, 0x1bca3},
+    {0x1d173, 0x1d17a}, {0xe0001, 0xe0001}, {0xe0020, 0xe007f}};
+const Ranges Separators = {{0x2028, 0x2029}};
+// What reads as white space (White_Space), which becomes one space.
+const Ranges Spaces = {{0x9, 0xd}, {0x20, 0x20}, {0x85, 0x85}, {0xa0, 0xa0}, {0x1680, 0x1680}, {0x2000, 0x200a},
+    {0x2028, 0x2029}, {0x202f, 0x202f}, {0x205f, 0x205f}, {0x3000, 0x3000}};
+
+bool IsNonCharacter(char32_t point)
+{
+    return (point >= 0xfdd0 && point <= 0xfdef) || (point & 0xfffe) == 0xfffe;
+}
+
 TEST(PlayerName, KeepsOneLineOfVisibleText)
 {
     const std::pair<std::string, std::string> cases[] = {
@@ -72,6 +107,33 @@ TEST(PlayerName, AccentsDoNotPileUp)
         PlayerName::Clean(zalgo), "Z" + Repeated("\u0336", PlayerName::MaxMarks) + "a" + Repeated("\u0301", 3) + "l");
     // Nor when something between them goes.
     EXPECT_EQ(CodePoints(PlayerName::Clean("o" + Repeated("\u0301\u200b", 10))), 1 + PlayerName::MaxMarks);
+
+    // Nor when a joiner, which stays, stands between them: they are still the accents of one letter. What the
+    // dropped accents leave is a run of joiners, which join nothing more than one does.
+    for (const std::string joiner : {"\u200d", "\u200c"}) {
+        const std::string piled = PlayerName::Clean("o" + Repeated("\u0301" + joiner, 49) + "\u0301");
+        EXPECT_EQ(piled, "o" + Repeated("\u0301" + joiner, PlayerName::MaxMarks)) << joiner;
+        EXPECT_EQ(PlayerName::Clean("Ann" + Repeated(joiner, 40) + "a"), "Ann" + joiner + "a");
+    }
+    EXPECT_EQ(Count(PlayerName::Clean(Repeated("e\u0301\u0302\u200d", 20)), U'\u0302'), 20);
+    // The joiners of emoji join characters that each have their own marks.
+    EXPECT_EQ(PlayerName::Clean("❤️‍🔥 🏳️‍🌈 👩‍👩‍👧"),
+        "❤️‍🔥 🏳️‍🌈 👩‍👩‍👧");
+}
+
+TEST(PlayerName, OnlyControlFormatAndSeparatorCharactersGo)
+{
+    for (char32_t point = 0; point <= 0x10ffff; ++point) {
+        if (point >= 0xd800 && point <= 0xdfff)
+            continue; // Not in UTF-8: bytes that are not UTF-8 read as U+FFFD.
+        const std::string name = "a" + Utf8(point) + "b";
+        const bool goes = IsIn(Controls, point) || (IsIn(Formats, point) && point != 0x200c && point != 0x200d)
+            || IsIn(Separators, point) || IsNonCharacter(point);
+        const std::string kept = IsIn(Spaces, point) ? "a b" : goes ? "ab" : name;
+        const std::string cleaned = PlayerName::Clean(name);
+        if (cleaned != kept)
+            ADD_FAILURE() << std::hex << "U+" << static_cast<uint32_t>(point) << " is " << (goes ? "kept" : "lost");
+    }
 }
 
 TEST(PlayerName, ACleanNameStaysAsItIs)

@@ -15,6 +15,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace Skarn {
 namespace {
@@ -86,6 +89,17 @@ struct FriendsJourney : CameraJourney {
         EXPECT_FALSE(message.isEmpty()) << text;
         EXPECT_LT(message.height(), 4 * 30) << text;
         EXPECT_GE(Play().WhereIs(button).height(), 24) << "a button shrunk by the text above it";
+    }
+
+    /// The nicknames of the friends file, as the game writes it.
+    std::vector<std::string> SavedNicknames()
+    {
+        LocalPlayerProfile::Instance()->SaveData();
+        std::vector<std::string> names;
+        const auto saved = nlohmann::json::parse(std::ifstream(LocalPlayerProfile::Instance()->FullPath()));
+        for (const auto& entry : saved.at("friendProfilesList"))
+            names.push_back(entry.at("Nickname"));
+        return names;
     }
 
     /// The friend's row shows the name on one line, beside its buttons.
@@ -337,6 +351,23 @@ TEST_F(FriendsJourney, AStrangersNameIsOneShortLineOfTextWhereverItComesFrom)
     EXPECT_EQ(Friends().back(), (PlayerProfile{1, inviterShown, "di"}));
     Play().Tap("TimerPopup/rightButton").Wait(0.5f);
     ExpectOneLineInTheRow(inviterShown);
+}
+
+TEST_F(FriendsJourney, AccentsThatJoinersHoldApartStillPileUpNoHigherThanFour)
+{
+    options.platform.camera = "none";
+    OpenFriends();
+    std::string piled = "o";
+    for (int i = 0; i < 49; ++i)
+        piled += "\u0301\u200d";
+    DeepLinkManager::Instance()->OnDeepLinkReceived(LinkOf("bo", piled + "\u0301"));
+    WaitFor(EPopupType::TwoButtonsPopup);
+    Play().Tap("TwoButtonsPopup/secondButton").Wait(0.5f).Screenshot("names-accents");
+
+    const std::string kept = "o\u0301\u200d\u0301\u200d\u0301\u200d\u0301\u200d";
+    EXPECT_THAT(Friends(), ElementsAre(PlayerProfile{2, kept, "bo"}));
+    EXPECT_THAT(SavedNicknames(), ElementsAre(kept));
+    ExpectOneLineInTheRow(kept);
 }
 
 TEST_F(FriendsJourney, TheServersNameForThePlayerIsShownAndPassedOnClean)

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+#include <utility>
+
 namespace Skarn {
 namespace {
 
@@ -13,6 +16,17 @@ constexpr char32_t Ellipsis = U'\u2026';
 bool IsJoiner(char32_t point)
 {
     return point == U'\u200c' || point == U'\u200d';
+}
+
+/// Format characters that are newer than the character tables of Qt 6.4, which take them for unassigned: the
+/// Egyptian hieroglyph format controls of Unicode 15.
+constexpr std::pair<char32_t, char32_t> LaterFormats[] = {{U'\U00013439', U'\U0001343F'}};
+
+bool IsFormat(char32_t point, QChar::Category category)
+{
+    return category == QChar::Other_Format || std::ranges::any_of(LaterFormats, [point](const auto& range) {
+        return point >= range.first && point <= range.second;
+    });
 }
 
 bool IsMark(QChar::Category category)
@@ -26,7 +40,7 @@ bool IsShown(char32_t point, QChar::Category category)
 {
     if (QChar::isSpace(point))
         return true;
-    if (category == QChar::Other_Format)
+    if (IsFormat(point, category))
         return IsJoiner(point);
     return category != QChar::Other_Control && category != QChar::Other_Surrogate && !QChar::isNonCharacter(point);
 }
@@ -34,12 +48,25 @@ bool IsShown(char32_t point, QChar::Category category)
 QString ShownCharacters(std::string_view name)
 {
     QString kept;
+    // The accents of the last drawn character. A joiner between them leaves them on that character; and a joiner
+    // beside another joins nothing more, so that what an accent left leaves no trail.
     int marks = 0;
+    char32_t last = 0;
     for (const char32_t point : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toUcs4()) {
         const QChar::Category category = QChar::category(point);
-        if (!IsShown(point, category) || (IsMark(category) && marks == PlayerName::MaxMarks))
+        if (!IsShown(point, category))
             continue;
-        marks = IsMark(category) ? marks + 1 : 0;
+        if (IsMark(category)) {
+            if (marks == PlayerName::MaxMarks)
+                continue;
+            ++marks;
+        } else if (IsJoiner(point)) {
+            if (IsJoiner(last))
+                continue;
+        } else {
+            marks = 0;
+        }
+        last = point;
         kept.append(QString::fromUcs4(&point, 1));
     }
     return kept.simplified();
