@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/helpers/Format.h"
+#include "core/helpers/PlayerName.h"
 #include "core/localization/ScriptLocalization.h"
 #include "core/save/GameData.h"
 #include "data/battle/BattleData.h"
@@ -76,7 +77,7 @@ void DuelMatchmaker::CheckPreparePlayerForDuel()
         return;
 
     const std::string question = IsNewAddedPlayerToFriendList ? PUP_START_BATTLE_TEXT() : PUP_START_BATTLE_LIGHT_TEXT();
-    UIManager::ShowTwoButtonsPopup(Format(question, PlayerForDuel->Nickname),
+    UIManager::ShowTwoButtonsPopup(Format(question, PlayerName::Shown(PlayerForDuel->Nickname, PlayerForDuel->Id)),
         Guard([this](EBtnClicked button) { OnStartDuelAfterScanQrClosePopup(button); }), PUP_BTN_YES(), PUP_BTN_NO());
 }
 
@@ -127,8 +128,9 @@ void DuelMatchmaker::AwaitAnswer()
         return AcceptCrossingChallenge();
     m_crossingInvitation.reset();
     UIManager::ShowTimerPopup(duelWaitSecconds,
-        Format(PUP_ENEMY_WAIT_TEXT(), PlayerForDuel ? PlayerForDuel->Nickname : ""), PUP_ENEMY_WAIT_CANCEL(),
-        Guard([this](EBtnClicked button) { OnWaitingOpponentClosePopup(button); }));
+        Format(
+            PUP_ENEMY_WAIT_TEXT(), PlayerForDuel ? PlayerName::Shown(PlayerForDuel->Nickname, PlayerForDuel->Id) : ""),
+        PUP_ENEMY_WAIT_CANCEL(), Guard([this](EBtnClicked button) { OnWaitingOpponentClosePopup(button); }));
 }
 
 void DuelMatchmaker::OnWaitingOpponentClosePopup(EBtnClicked button)
@@ -283,7 +285,8 @@ void DuelMatchmaker::LookForInvitation(const GameRequestResult& requests)
 
     m_inviteRequestSender = sender.UserId;
     m_inviteGameRequestData = invitation;
-    UIManager::ShowTimerPopup(duelWaitSecconds, Format(PUP_INVITE_TOBATTLE_TEXT(), sender.DisplayName), PUP_BTN_YES(),
+    UIManager::ShowTimerPopup(duelWaitSecconds,
+        Format(PUP_INVITE_TOBATTLE_TEXT(), PlayerName::Shown(sender.DisplayName, sender.UserId)), PUP_BTN_YES(),
         Guard([this](EBtnClicked button) { OnInviteClosePopup(button); }), PUP_BTN_NO());
     Log::Warning("[DuelMatchmaker::OnActiveRequestInvite] Invite me." + invitation.ToString());
 }

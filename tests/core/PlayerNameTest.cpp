@@ -1,8 +1,14 @@
 #include "core/helpers/PlayerName.h"
+#include "core/helpers/Format.h"
+#include "engine/Assets.h"
+#include "engine/Translator.h"
+#include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QString>
+#include <QTextLayout>
 
 namespace Skarn {
 namespace {
@@ -149,6 +155,94 @@ TEST(PlayerName, ACleanNameStaysAsItIs)
     for (const std::string& name : names) {
         const std::string clean = PlayerName::Clean(name);
         EXPECT_EQ(PlayerName::Clean(clean), clean) << name;
+    }
+}
+
+struct ShownName : EngineTest {
+    ShownName() { Translator::Current().LoadFolder(Assets::ContentFolder() / "texts"); }
+    ~ShownName() override { Translator::Current().SetLanguage("en"); }
+};
+
+TEST_F(ShownName, IsIsolatedAndABlankOneReadsAsThePlayerAndTheEndOfTheId)
+{
+    EXPECT_EQ(PlayerName::Shown("Bo", "1f3c"), "\u2068Bo\u2069");
+    EXPECT_EQ(PlayerName::Shown("שלום abc", "1f3c"), "\u2068שלום abc\u2069");
+    EXPECT_EQ(PlayerName::Shown("\u200dBo", "1f3c"), "\u2068\u200dBo\u2069");
+
+    // Names that a player cannot see, as a stranger may choose them, and as the cleaning leaves them.
+    for (const std::string& blank : {std::string(), PlayerName::Clean(" \t "), PlayerName::Clean("\u200d\u200d\u200c"),
+             PlayerName::Clean("\u3164\u3164"), PlayerName::Clean("\ufe0f\u034f \u115f"),
+             PlayerName::Clean("\u2066\u2069")}) {
+        EXPECT_TRUE(PlayerName::IsBlank(blank)) << blank;
+        EXPECT_EQ(PlayerName::Shown(blank, "c0ffee-9A7B"), "\u2068Player 9A7B\u2069") << blank;
+    }
+    for (const std::string& seen : {"o", "\u0301", ".", "\u200d🐉"})
+        EXPECT_FALSE(PlayerName::IsBlank(seen)) << seen;
+
+    // Only the letters and digits of an id, which a stranger may also choose.
+    EXPECT_EQ(PlayerName::Shown("", "bo"), "\u2068Player bo\u2069");
+    EXPECT_EQ(PlayerName::Shown("", "x\u202e1\n2-3_"), "\u2068Player x123\u2069");
+    EXPECT_EQ(PlayerName::Shown("", "\u202e"), "\u2068Player\u2069");
+
+    Translator::Current().SetLanguage("uk");
+    EXPECT_EQ(PlayerName::Shown("", "a1b2c3"), "\u2068Гравець b2c3\u2069");
+    Translator::Current().SetLanguage("ru");
+    EXPECT_EQ(PlayerName::Shown(" ", "a1b2c3"), "\u2068Игрок b2c3\u2069");
+}
+
+/// The left and right edges of what a part of a text covers, laid out on one line as a label lays it out.
+class Line {
+public:
+    explicit Line(const std::string& text)
+        : m_text(QString::fromStdString(text))
+        , m_layout(m_text, QGuiApplication::font())
+    {
+        m_layout.beginLayout();
+        m_layout.createLine().setLineWidth(100000);
+        m_layout.endLayout();
+    }
+
+    std::pair<qreal, qreal> Extent(const std::string& part) const
+    {
+        const qsizetype from = m_text.indexOf(QString::fromStdString(part));
+        EXPECT_GE(from, 0) << part;
+        QRectF covered;
+        for (const QGlyphRun& run :
+            m_layout.glyphRuns(static_cast<int>(from), static_cast<int>(QString::fromStdString(part).size())))
+            covered |= run.boundingRect();
+        return {covered.left(), covered.right()};
+    }
+
+    /// Whether the first part is drawn wholly to the left of the second.
+    bool IsLeftOf(const std::string& first, const std::string& second) const
+    {
+        return Extent(first).second <= Extent(second).first + 0.5;
+    }
+
+private:
+    QString m_text;
+    QTextLayout m_layout;
+};
+
+TEST_F(ShownName, ARightToLeftNameTurnsOnlyItsOwnWords)
+{
+    for (const char* language : {"en", "uk", "ru"}) {
+        Translator::Current().SetLanguage(language);
+        // The name first in the sentence, and inside it.
+        for (const char* term : {"PUP_START_BATTLE_TEXT", "PUP_START_BATTLE_LIGHT_TEXT"}) {
+            const std::string text = Translate(term);
+            const std::string before = text.substr(0, text.find("{0}"));
+            const std::string after = text.substr(text.find("{0}") + 3);
+            for (const std::string name : {"שלום abc", "سلام abc"}) {
+                const std::string rightToLeft = name.substr(0, name.find(' '));
+                const std::string sentence = Format(text, PlayerName::Shown(name, "x"));
+                const Line line(sentence);
+                if (!before.empty())
+                    EXPECT_TRUE(line.IsLeftOf(before, "abc")) << sentence;
+                EXPECT_TRUE(line.IsLeftOf("abc", rightToLeft)) << sentence;
+                EXPECT_TRUE(line.IsLeftOf(rightToLeft, after)) << sentence;
+            }
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "core/helpers/PlayerName.h"
 #include "core/save/GameData.h"
 #include "data/player/LocalPlayerProfile.h"
 #include "engine/Translator.h"
@@ -150,7 +151,8 @@ TEST_F(DuelJourney, AnInviteLinkLeadsToTheSameResultOnBothSides)
     const QString link = QGuiApplication::clipboard()->text();
     EXPECT_EQ(QProcess::execute(Program("skarn"), {"--data-dir", RivalFolder(), link}), 0);
 
-    RivalDoes("read " + LocalPlayerProfile::Instance()->GetNickname() + " is now on your list");
+    RivalDoes(
+        "read " + PlayerName::Shown(LocalPlayerProfile::Instance()->GetNickname(), UserId()) + " is now on your list");
     RivalDoes("tap TwoButtonsPopup/firstButton");
     WaitFor(EPopupType::TimerPopup);
     EXPECT_TRUE(LocalPlayerProfile::Instance()->GetFriendProfile(rivalId));

@@ -2,6 +2,7 @@
 #include "core/GameManager.h"
 #include "core/helpers/Format.h"
 #include "core/helpers/PlayerName.h"
+#include "core/save/GameData.h"
 #include "data/player/LocalPlayerProfile.h"
 #include "engine/Translator.h"
 #include "net/requests/GameRequestsManager.h"
@@ -91,6 +92,13 @@ struct FriendsJourney : CameraJourney {
         EXPECT_GE(Play().WhereIs(button).height(), 24) << "a button shrunk by the text above it";
     }
 
+    /// As the choice of the language in the settings does.
+    void SpeakUkrainian()
+    {
+        Translator::Current().SetLanguage("uk");
+        GameData::Instance()->SetLanguage(ELanguage::Ukr);
+    }
+
     /// The nicknames of the friends file, as the game writes it.
     std::vector<std::string> SavedNicknames()
     {
@@ -158,7 +166,9 @@ TEST_F(FriendsJourney, OnlyAnotherPlayersProfileCodeMakesAFriend)
 
     HoldUpCode(EncodeBase64(R"({"Icon":4,"Nickname":"Bo","Id":"bo"})"));
     WatchFor(EPopupType::TwoButtonsPopup);
-    EXPECT_TRUE(Play().Screenshot("friends-offer").Reads(Format(Translate("PUP_START_BATTLE_TEXT"), "Bo")));
+    EXPECT_TRUE(Play()
+                    .Screenshot("friends-offer")
+                    .Reads(Format(Translate("PUP_START_BATTLE_TEXT"), PlayerName::Shown("Bo", "bo"))));
     EXPECT_THAT(Friends(), ElementsAre(PlayerProfile{4, "Bo", "bo"}));
     Play().Tap("TwoButtonsPopup/secondButton").Wait(0.5f).Screenshot("friends-over-camera");
     EXPECT_EQ(UIManager::TopScreenType(), EScreenType::FriendsListScreen);
@@ -257,7 +267,7 @@ TEST_F(FriendsJourney, ALaunchLinkAndInvitationsWaitUntilThePopupsOfTheFirstStar
 
     Play().Tap("StarterKitPopup/closeButton");
     WaitFor(EPopupType::TwoButtonsPopup);
-    EXPECT_TRUE(Play().Reads(Format(Translate("PUP_START_BATTLE_TEXT"), "Bo")));
+    EXPECT_TRUE(Play().Reads(Format(Translate("PUP_START_BATTLE_TEXT"), PlayerName::Shown("Bo", "bo"))));
     EXPECT_THAT(Friends(), ElementsAre(PlayerProfile{2, "Bo", "bo"}));
     EXPECT_TRUE(GameRequestsManager::OnActiveRequests.HasHandlers());
 }
@@ -270,7 +280,7 @@ TEST_F(FriendsJourney, TheNewestInvitationIsAskedAndOnlyTheInvitedFriendsAnswerE
         Request("Join", "di", 9)});
     EXPECT_THAT(Friends(), ElementsAre(PlayerProfile{2, "Sir bo", "bo"}));
     Deliver({Request("Invite", "ann")});
-    EXPECT_TRUE(Play().Reads(Format(Translate("PUP_INVITE_TOBATTLE_TEXT"), "Sir bo")));
+    EXPECT_TRUE(Play().Reads(Format(Translate("PUP_INVITE_TOBATTLE_TEXT"), PlayerName::Shown("Sir bo", "bo"))));
 
     // A popup that was swept away blocks no later invitation; and a Join that is not sent starts no duel.
     UIManager::HideAllPopups();
@@ -283,7 +293,7 @@ TEST_F(FriendsJourney, TheNewestInvitationIsAskedAndOnlyTheInvitedFriendsAnswerE
     WaitFor(EPopupType::TimerPopup);
     // An invitation of the awaited friend would cross this one, as the duel journeys play.
     Deliver({Request("Invite", "cy"), Request("Reject", "ann")});
-    EXPECT_TRUE(Play().Reads(Format(Translate("PUP_ENEMY_WAIT_TEXT"), "Sir bo")));
+    EXPECT_TRUE(Play().Reads(Format(Translate("PUP_ENEMY_WAIT_TEXT"), PlayerName::Shown("Sir bo", "bo"))));
     Deliver({Request("Invite", "cy"), Request("Reject", "bo")});
     EXPECT_TRUE(Play().Reads(Translate("PUP_INVITE_DECLINED_TEXT")));
     EXPECT_FALSE(UIManager::IsPopupShow(EPopupType::TimerPopup));
@@ -300,32 +310,32 @@ TEST_F(FriendsJourney, AStrangersNameIsOneShortLineOfTextWhereverItComesFrom)
     Play().Tap("playBtn").Tap("scanBtn");
     HoldUpCode(EncodeBase64(ToJsonText(PlayerProfile{4, ControlName, "cy"})));
     WatchFor(EPopupType::TwoButtonsPopup);
-    ExpectOneFittingPopup(
-        Format(Translate("PUP_START_BATTLE_TEXT"), ControlNameShown), Translate("PUP_BTN_YES"), "names-code-offer");
+    ExpectOneFittingPopup(Format(Translate("PUP_START_BATTLE_TEXT"), PlayerName::Shown(ControlNameShown, "cy")),
+        Translate("PUP_BTN_YES"), "names-code-offer");
     Play().Tap("TwoButtonsPopup/secondButton");
     WaitFor(EScreenType::FriendsListScreen);
 
     // A link, from a stranger with a name of 4,000 letters.
     DeepLinkManager::Instance()->OnDeepLinkReceived(LinkOf("bo", LongName));
     WaitFor(EPopupType::TwoButtonsPopup);
-    ExpectOneFittingPopup(
-        Format(Translate("PUP_START_BATTLE_TEXT"), LongNameShown), Translate("PUP_BTN_YES"), "names-link-offer");
+    ExpectOneFittingPopup(Format(Translate("PUP_START_BATTLE_TEXT"), PlayerName::Shown(LongNameShown, "bo")),
+        Translate("PUP_BTN_YES"), "names-link-offer");
     Play().Tap("TwoButtonsPopup/secondButton").Wait(0.5f).Screenshot("names-friends");
     EXPECT_THAT(
         Friends(), ElementsAre(PlayerProfile{4, ControlNameShown, "cy"}, PlayerProfile{2, LongNameShown, "bo"}));
-    ExpectOneLineInTheRow(ControlNameShown);
-    ExpectOneLineInTheRow(LongNameShown);
+    ExpectOneLineInTheRow(PlayerName::Shown(ControlNameShown, "cy"));
+    ExpectOneLineInTheRow(PlayerName::Shown(LongNameShown, "bo"));
     EXPECT_EQ(changes, 2);
 
     // The same link again changes nothing; a link with a new name renames the friend, as the Parts have it.
     DeepLinkManager::Instance()->OnDeepLinkReceived(LinkOf("bo", LongName));
     WaitFor(EPopupType::TwoButtonsPopup);
-    EXPECT_TRUE(Play().Reads(Format(Translate("PUP_START_BATTLE_LIGHT_TEXT"), LongNameShown)));
+    EXPECT_TRUE(Play().Reads(Format(Translate("PUP_START_BATTLE_LIGHT_TEXT"), PlayerName::Shown(LongNameShown, "bo"))));
     EXPECT_EQ(changes, 2);
     Play().Tap("TwoButtonsPopup/secondButton");
     DeepLinkManager::Instance()->OnDeepLinkReceived(LinkOf("bo", "  Wilhelmina\n"));
     WaitFor(EPopupType::TwoButtonsPopup);
-    EXPECT_TRUE(Play().Reads(Format(Translate("PUP_START_BATTLE_LIGHT_TEXT"), "Wilhelmina")));
+    EXPECT_TRUE(Play().Reads(Format(Translate("PUP_START_BATTLE_LIGHT_TEXT"), PlayerName::Shown("Wilhelmina", "bo"))));
     Play().Tap("TwoButtonsPopup/secondButton").Wait(0.5f);
     EXPECT_THAT(Friends(), ElementsAre(PlayerProfile{4, ControlNameShown, "cy"}, PlayerProfile{2, "Wilhelmina", "bo"}));
     EXPECT_EQ(changes, 3);
@@ -336,8 +346,8 @@ TEST_F(FriendsJourney, AStrangersNameIsOneShortLineOfTextWhereverItComesFrom)
     WaitFor(EPopupType::TwoButtonsPopup);
     Play().Tap("TwoButtonsPopup/firstButton");
     WaitFor(EPopupType::TimerPopup);
-    ExpectOneFittingPopup(
-        Format(Translate("PUP_ENEMY_WAIT_TEXT"), LongNameShown), Translate("PUP_ENEMY_WAIT_CANCEL"), "names-wait");
+    ExpectOneFittingPopup(Format(Translate("PUP_ENEMY_WAIT_TEXT"), PlayerName::Shown(LongNameShown, "bo")),
+        Translate("PUP_ENEMY_WAIT_CANCEL"), "names-wait");
     Play().Tap("TimerPopup/centerButton").Wait(0.5f);
     UIManager::HideAllPopups();
 
@@ -346,11 +356,11 @@ TEST_F(FriendsJourney, AStrangersNameIsOneShortLineOfTextWhereverItComesFrom)
     WaitFor(EPopupType::TimerPopup);
     const std::string inviterShown = PlayerName::Clean(ControlName + LongName);
     EXPECT_EQ(inviterShown, "Bob[31m Second line WWWWWWWWWWW…");
-    ExpectOneFittingPopup(
-        Format(Translate("PUP_INVITE_TOBATTLE_TEXT"), inviterShown), Translate("PUP_BTN_YES"), "names-invitation");
+    ExpectOneFittingPopup(Format(Translate("PUP_INVITE_TOBATTLE_TEXT"), PlayerName::Shown(inviterShown, "di")),
+        Translate("PUP_BTN_YES"), "names-invitation");
     EXPECT_EQ(Friends().back(), (PlayerProfile{1, inviterShown, "di"}));
     Play().Tap("TimerPopup/rightButton").Wait(0.5f);
-    ExpectOneLineInTheRow(inviterShown);
+    ExpectOneLineInTheRow(PlayerName::Shown(inviterShown, "di"));
 }
 
 TEST_F(FriendsJourney, AccentsThatJoinersHoldApartStillPileUpNoHigherThanFour)
@@ -367,7 +377,74 @@ TEST_F(FriendsJourney, AccentsThatJoinersHoldApartStillPileUpNoHigherThanFour)
     const std::string kept = "o\u0301\u200d\u0301\u200d\u0301\u200d\u0301\u200d";
     EXPECT_THAT(Friends(), ElementsAre(PlayerProfile{2, kept, "bo"}));
     EXPECT_THAT(SavedNicknames(), ElementsAre(kept));
-    ExpectOneLineInTheRow(kept);
+    ExpectOneLineInTheRow(PlayerName::Shown(kept, "bo"));
+}
+
+TEST_F(FriendsJourney, FriendsWithBlankNamesAreToldApartAndKeepTheirNames)
+{
+    options.platform.camera = "none";
+    OpenFriends();
+    // Links whose names clean to nothing that can be seen: none, only spaces, only joiners and a filler.
+    const std::string ids[] = {"5e0c1d2a", "77aa03f9", "c4d1-b2e8"};
+    const std::string names[] = {"", "  \n\t ", "\u200d\u200d\u3164\u200c"};
+    for (int i = 0; i < 3; ++i) {
+        DeepLinkManager::Instance()->OnDeepLinkReceived(LinkOf(ids[i], names[i]));
+        WaitFor(EPopupType::TwoButtonsPopup);
+        const std::string stand = std::array{"Player 1d2a", "Player 03f9", "Player b2e8"}[i];
+        ExpectOneFittingPopup("\u2068" + stand + "\u2069 is now on your list. Start a duel?", Translate("PUP_BTN_YES"),
+            "names-blank-offer-" + std::to_string(i));
+        Play().Tap("TwoButtonsPopup/secondButton").Wait(0.5f);
+        ExpectOneLineInTheRow("\u2068" + stand + "\u2069");
+    }
+    Play().Screenshot("names-blank-friends");
+
+    // What is kept and sent is the clean name, as it was.
+    const std::string kept[] = {"", "", "\u200d\u3164\u200c"};
+    EXPECT_THAT(Friends(),
+        ElementsAre(
+            PlayerProfile{2, kept[0], ids[0]}, PlayerProfile{2, kept[1], ids[1]}, PlayerProfile{2, kept[2], ids[2]}));
+    EXPECT_THAT(SavedNicknames(), ElementsAre(kept[0], kept[1], kept[2]));
+
+    // The challenge and its wait name the friend alike.
+    sandbox.Accounts().Create(ids[1]);
+    Play().Tap(ids[1] + "/duelBtn");
+    WaitFor(EPopupType::TimerPopup);
+    EXPECT_TRUE(Play().Screenshot("names-blank-wait").Reads("Waiting for \u2068Player 03f9\u2069 to answer…"));
+    Play().Tap("TimerPopup/centerButton").Wait(0.5f);
+    UIManager::HideAllPopups();
+
+    // An invitation from a friend without a name, in Ukrainian.
+    SpeakUkrainian();
+    Deliver({Invitation("5e0c1d2a", " ")});
+    WaitFor(EPopupType::TimerPopup);
+    EXPECT_TRUE(
+        Play().Screenshot("names-blank-invitation-uk").Reads("\u2068Гравець 1d2a\u2069 викликає вас на дуель!"));
+    Play().Tap("TimerPopup/rightButton").Wait(0.5f);
+    ExpectOneLineInTheRow("\u2068Гравець 03f9\u2069");
+}
+
+TEST_F(FriendsJourney, ARightToLeftNameTurnsNoWordsAroundIt)
+{
+    options.platform.camera = "none";
+    OpenFriends();
+    const std::string name = "שלום abc";
+    DeepLinkManager::Instance()->OnDeepLinkReceived(LinkOf("d00d", name));
+    WaitFor(EPopupType::TwoButtonsPopup);
+    ExpectOneFittingPopup(
+        "\u2068" + name + "\u2069 is now on your list. Start a duel?", Translate("PUP_BTN_YES"), "names-rtl-offer");
+    Play().Tap("TwoButtonsPopup/secondButton").Wait(0.5f).Screenshot("names-rtl-friends");
+    ExpectOneLineInTheRow("\u2068" + name + "\u2069");
+    EXPECT_THAT(Friends(), ElementsAre(PlayerProfile{2, name, "d00d"}));
+
+    SpeakUkrainian();
+    DeepLinkManager::Instance()->OnDeepLinkReceived(LinkOf("d00d", name));
+    WaitFor(EPopupType::TwoButtonsPopup);
+    EXPECT_TRUE(Play().Screenshot("names-rtl-offer-uk").Reads("Викликати гравця \u2068" + name + "\u2069 на дуель?"));
+    Play().Tap("TwoButtonsPopup/secondButton").Wait(0.5f);
+
+    Deliver({Invitation("f00d", "مرحبا abc")});
+    WaitFor(EPopupType::TimerPopup);
+    EXPECT_TRUE(Play().Screenshot("names-rtl-invitation-uk").Reads("\u2068مرحبا abc\u2069 викликає вас на дуель!"));
 }
 
 TEST_F(FriendsJourney, TheServersNameForThePlayerIsShownAndPassedOnClean)

@@ -1,5 +1,8 @@
 #include "core/helpers/PlayerName.h"
 
+#include "core/helpers/Format.h"
+#include "engine/Translator.h"
+
 #include <QString>
 #include <QTextBoundaryFinder>
 
@@ -27,6 +30,33 @@ bool IsFormat(char32_t point, QChar::Category category)
     return category == QChar::Other_Format || std::ranges::any_of(LaterFormats, [point](const auto& range) {
         return point >= range.first && point <= range.second;
     });
+}
+
+/// The code points that are drawn as nothing, as the Unicode property Default_Ignorable_Code_Point lists them.
+constexpr std::pair<char32_t, char32_t> Ignorables[] = {
+    {U'\u00ad', U'\u00ad'},
+    {U'\u034f', U'\u034f'},
+    {U'\u061c', U'\u061c'},
+    {U'\u115f', U'\u1160'},
+    {U'\u17b4', U'\u17b5'},
+    {U'\u180b', U'\u180f'},
+    {U'\u200b', U'\u200f'},
+    {U'\u202a', U'\u202e'},
+    {U'\u2060', U'\u206f'},
+    {U'\u3164', U'\u3164'},
+    {U'\ufe00', U'\ufe0f'},
+    {U'\ufeff', U'\ufeff'},
+    {U'\uffa0', U'\uffa0'},
+    {U'\ufff0', U'\ufff8'},
+    {U'\U0001bca0', U'\U0001bca3'},
+    {U'\U0001d173', U'\U0001d17a'},
+    {U'\U000e0000', U'\U000e0fff'},
+};
+
+bool IsIgnorable(char32_t point)
+{
+    return std::ranges::any_of(
+        Ignorables, [point](const auto& range) { return point >= range.first && point <= range.second; });
 }
 
 bool IsMark(QChar::Category category)
@@ -100,6 +130,28 @@ std::string PlayerName::Clean(std::string_view name)
         end = next;
     }
     return (QStringView(line).left(end).trimmed().toString() + ellipsis).toStdString();
+}
+
+bool PlayerName::IsBlank(std::string_view name)
+{
+    const QList<uint> points = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toUcs4();
+    return std::ranges::all_of(points, [](char32_t point) { return QChar::isSpace(point) || IsIgnorable(point); });
+}
+
+std::string PlayerName::Shown(std::string_view name, std::string_view id)
+{
+    std::string shown(name);
+    if (IsBlank(name)) {
+        // The last letters and digits of the id, which differ from one player to the next.
+        std::string tag;
+        for (auto point = id.rbegin(); point != id.rend() && tag.size() < IdTagLength; ++point) {
+            if ((*point >= '0' && *point <= '9') || (*point >= 'a' && *point <= 'z')
+                || (*point >= 'A' && *point <= 'Z'))
+                tag.insert(tag.begin(), *point);
+        }
+        shown = QString::fromStdString(Format(Translate("PLAYER_UNNAMED"), tag)).trimmed().toStdString();
+    }
+    return "\u2068" + shown + "\u2069";
 }
 
 } // namespace Skarn

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,16 @@ inline constexpr int MaxMarks = 4;
 /// one space and the ends lose theirs; a longer name keeps its first `MaxLength` - 1 characters and an ellipsis.
 /// Cleaning a clean name changes nothing.
 std::string Clean(std::string_view name);
+
+/// Whether a clean name draws nothing that a player could read: it is empty, or only spaces, joiners and the like.
+bool IsBlank(std::string_view name);
+
+/// How many letters of a player's id tell apart players whose names are blank.
+inline constexpr std::size_t IdTagLength = 4;
+
+/// A clean name as it is set into a sentence, a row or a title. It is isolated from the text around it, so that a
+/// name written from right to left turns no word but its own; a blank one reads "Player" and the last letters of the
+/// id, so that two such players can be told apart. It is only drawn: what is stored and sent is the clean name.
+std::string Shown(std::string_view name, std::string_view id);
 
 } // namespace Skarn::PlayerName

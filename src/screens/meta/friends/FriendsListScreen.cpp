@@ -3,6 +3,7 @@
 #include "ar/session/ArManager.h"
 #include "battle/DuelMatchmaker.h"
 #include "core/helpers/Format.h"
+#include "core/helpers/PlayerName.h"
 #include "core/localization/ScriptLocalization.h"
 #include "core/sound/SoundManager.h"
 #include "data/player/LocalPlayerProfile.h"
@@ -33,7 +34,7 @@ void FriendsListItemView::Init(const PlayerProfile& profile)
 {
     m_playerId = profile.Id;
     SetName(profile.Id);
-    nicknameText.SetText(profile.Nickname);
+    nicknameText.BindText([name = profile.Nickname, id = profile.Id] { return PlayerName::Shown(name, id); });
     avatarImage.SetPicture(ProfileIconsData::GetSprite(profile.Icon));
 }
 

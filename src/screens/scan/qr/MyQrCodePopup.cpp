@@ -1,8 +1,10 @@
 #include "screens/scan/qr/MyQrCodePopup.h"
 
 #include "core/helpers/ActionHelpers.h"
+#include "core/helpers/PlayerName.h"
 #include "core/sound/SoundManager.h"
 #include "data/player/LocalPlayerProfile.h"
+#include "net/ServerManager.h"
 #include "vision/QrCodec.h"
 
 namespace Skarn {
@@ -19,7 +21,7 @@ void MyQrCodePopup::OnShow()
 {
     PopupBase::OnShow();
     LocalPlayerProfile& local = *LocalPlayerProfile::Instance();
-    playerNameText.SetText(local.GetNickname());
+    playerNameText.BindText([&local] { return PlayerName::Shown(local.GetNickname(), ServerManager::UserId()); });
     qrImage.SetPixels(EncodeQr(local.GetMyProfileJsonForQr(), QrCodeSize));
 }
 

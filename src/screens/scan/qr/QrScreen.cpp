@@ -2,9 +2,11 @@
 
 #include "ar/scanning/Scanners.h"
 #include "core/helpers/Format.h"
+#include "core/helpers/PlayerName.h"
 #include "core/localization/ScriptLocalization.h"
 #include "data/player/LocalPlayerProfile.h"
 #include "engine/Log.h"
+#include "net/ServerManager.h"
 #include "platform/Platform.h"
 #include "platform/camera/CameraDevice.h"
 #include "ui/UIManager.h"
@@ -48,7 +50,8 @@ void QrScreen::UpdateCamImageRotation(Qt::ScreenOrientation orientation)
 void QrScreen::OnShow()
 {
     SetupFailFrame();
-    myNicknameText.SetText(LocalPlayerProfile::Instance()->GetNickname());
+    myNicknameText.BindText(
+        [] { return PlayerName::Shown(LocalPlayerProfile::Instance()->GetNickname(), ServerManager::UserId()); });
     SetCameraFound(!Platform::Current().Camera().Name().empty());
 }
 

@@ -1,6 +1,7 @@
 #include "screens/shared/player/PlayerLabels.h"
 
 #include "core/helpers/Format.h"
+#include "core/helpers/PlayerName.h"
 #include "core/sound/SoundManager.h"
 #include "data/tables/SkarnSettings.h"
 #include "net/ServerManager.h"
@@ -49,9 +50,13 @@ void ProfilePanel::TogglePanel()
 void ProfilePanel::Follow(UserProfileObject& profile)
 {
     OnIconChanged(profile.Icon());
-    OnNicknameChanged(profile.DisplayName());
+    const auto showName = [this, &profile] {
+        nicknameText.BindText(
+            [name = profile.DisplayName(), id = profile.Id()] { return PlayerName::Shown(name, id); });
+    };
+    showName();
     profile.IconChanged.Add(this, &ProfilePanel::OnIconChanged);
-    profile.DisplayNameChanged.Add(this, &ProfilePanel::OnNicknameChanged);
+    profile.DisplayNameChanged.Add(this, [showName](const std::string&) { showName(); });
 }
 
 void ProfilePanel::OnIconChanged(int index)

@@ -38,7 +38,6 @@ public:
 private:
     void Follow(UserProfileObject& profile);
     void OnIconChanged(int index);
-    void OnNicknameChanged(const std::string& nickname) { nicknameText.SetText(nickname); }
 };
 
 /// How many of all the heroes the player owns.
