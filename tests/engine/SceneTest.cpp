@@ -154,21 +154,25 @@ TEST_F(Scene, APictureIsReadFromItsViewOnlyWithinItsBuffer)
     green.save(&stream, "PNG");
     // The square's 132 bytes and the picture make a buffer of 500 bytes, whose picture the file says is `length`.
     const QByteArray tail = png + QByteArray(368 - png.size(), '\0');
-    const auto pictured = [&tail](qsizetype length) {
+    const auto pictured = [&tail](qsizetype length, const std::string& image = R"({"bufferView": 1})") {
         return MakeSquareModel(fmt::format(R"([
             {{"op": "replace", "path": "/buffers/0/byteLength", "value": 500}},
             {{"op": "add", "path": "/bufferViews/-", "value": {{"buffer": 0, "byteOffset": 132, "byteLength": {}}}}},
-            {{"op": "add", "path": "/images", "value": [{{"bufferView": 1, "mimeType": "image/png"}}]}},
+            {{"op": "add", "path": "/images", "value": [{}]}},
             {{"op": "add", "path": "/textures", "value": [{{"source": 0}}]}},
             {{"op": "add", "path": "/materials/0/pbrMetallicRoughness/baseColorTexture", "value": {{"index": 0}}}}])",
-                                   length),
+                                   length, image),
             tail);
     };
 
-    const ModelData model = ReadGltf(pictured(png.size()));
-    ASSERT_EQ(model.batches.size(), 1u);
-    EXPECT_EQ(model.batches[0].texture.size(), QSize(2, 2));
-    EXPECT_EQ(model.batches[0].texture.pixelColor(1, 1), QColor(Qt::green));
+    // A picture in the buffer, and one written into the text, are read.
+    const std::string written = R"({"uri": "data:image/png;base64,)" + png.toBase64().toStdString() + "\"}";
+    for (const QByteArray& glb : {pictured(png.size()), pictured(png.size(), written)}) {
+        const ModelData model = ReadGltf(glb);
+        ASSERT_EQ(model.batches.size(), 1u);
+        EXPECT_EQ(model.batches[0].texture.size(), QSize(2, 2));
+        EXPECT_EQ(model.batches[0].texture.pixelColor(1, 1), QColor(Qt::green));
+    }
 
     for (const qsizetype length : {4096, 0x7fffffff})
         EXPECT_EQ(Refusal(pictured(length)), "a buffer view lies outside its buffer") << length;
