@@ -56,6 +56,11 @@ void RoomPlayer::Send(EMessageType type, const Json& payload, EServerFlags flags
     m_transport.TransmitMessage(message.Code, message.Data, message.Flags, {});
 }
 
+void RoomPlayer::SendBuilt(const BackendMessage& message)
+{
+    m_transport.TransmitMessage(message, {});
+}
+
 void RoomPlayer::SendRaw(const BackendMessage& message)
 {
     if (SurvivesCut())

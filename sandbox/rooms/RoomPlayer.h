@@ -25,6 +25,9 @@ public:
 
     /// Sends reliably and in order, compressed when the player allows it.
     void Send(EMessageType type, const Json& payload, EServerFlags flags = EServerFlags::None);
+    /// Sends a message as it is built, reliably and in order when it is flagged Reliable: for one of a type that
+    /// EMessageType does not name, as a newer server might send.
+    void SendBuilt(const BackendMessage& message);
     /// Sends at once, ahead of whatever is queued: for pings.
     void SendRaw(const BackendMessage& message);
     /// The room hears of it later, through OnLeft.

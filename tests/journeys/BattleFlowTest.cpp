@@ -311,6 +311,18 @@ TEST_F(ScriptedDuel, TheHeroSelectionWaitsForThePlayerButNotForASilentServer)
     ReturnToMenu();
 }
 
+TEST_F(BattleFlow, AMessageOfAnUnknownTypeHoldsUpNothingThatComesAfterIt)
+{
+    Room().SayUnknown("Bogus", {{"player_id", me}, {"team_id", "TeamB"}});
+    Hear(EMessageType::Choose, {{"player_id", me}, {"team_id", "TeamB"}});
+    Require(
+        "the request for a fighter", [] { return CurrentBattle().IsMyFighterRequested(); }, 10);
+    FightUntil("my choice", [this] { return !Room().heard.empty(); });
+    Announce(me, "chev_01");
+    Announce("bo", "orc_01");
+    EXPECT_EQ(FightersOnTable(), (Team{"chev_01", "orc_01"}));
+}
+
 TEST_F(BattleFlow, ARoundAnnouncedAgainIsPlayedOnce)
 {
     PlaceBothFighters();

@@ -107,6 +107,22 @@ TEST_F(BattleRoomSession, AMalformedMessageRaisesNothingAndTheBattleGoesOn)
     EXPECT_THAT(requests, ElementsAre("newcomer"));
 }
 
+TEST_F(BattleRoomSession, AReliableMessageOfAnUnknownTypeIsConfirmedAndTheNextIsTaken)
+{
+    Join();
+    std::vector<std::string> requests;
+    Session().onFighterRequested.Add(
+        &listener, [&](const auto& participant) { requests.push_back(participant->Id()); });
+    logged.clear();
+
+    Room().SayUnknown("Bogus", {{"player_id", Me()}});
+    Hear(EMessageType::Choose, {{"player_id", "bot"}, {"team_id", "TeamB"}});
+    Play(1);
+    EXPECT_THAT(requests, ElementsAre("bot"));
+    EXPECT_EQ(CountLogged("of unknown type 'Bogus'"), 1);
+    EXPECT_TRUE(Session().IsConnected());
+}
+
 TEST_F(BattleRoomSession, AMessageThatCannotBeReadLeavesTheStateAsItWas)
 {
     Join();

@@ -42,7 +42,7 @@ struct Peer final : IMessenger, ISkarnLogger {
 
     void Log(const std::string&) override { }
     void LogVerbose(const std::string&) override { }
-    void LogWarning(const std::string&) override { }
+    void LogWarning(const std::string& message) override { warnings.push_back(message); }
     void LogError(const std::string& message) override { errors.push_back(message); }
     void LogException(const std::string&) override { }
 
@@ -58,6 +58,7 @@ struct Peer final : IMessenger, ISkarnLogger {
     std::vector<std::string> recipients;
     std::vector<std::string> received;
     std::vector<std::string> errors;
+    std::vector<std::string> warnings;
     ReliableMessageTransport transport;
     Subscription subscription;
 };
@@ -169,9 +170,32 @@ TEST_F(ReliableDelivery, EachMessageArrivesOnceAndInOrderOverALinkThatDropsAndRe
     EXPECT_THAT(peer.wire, IsEmpty());
 }
 
+TEST_F(ReliableDelivery, AMessageOfAnUnknownTypeIsConfirmedAndDroppedAndTheNextIsTaken)
+{
+    EXPECT_THAT(peer.AnswerTo(Control("DataNotif", 10)), ElementsAre(Control("DataAck", 10)));
+    EXPECT_THAT(peer.AnswerTo(BackendMessage("Bogus", {"{}", RELIABLE, std::uint64_t{10}})),
+        ElementsAre(Control("DeliveryNotif", 10)));
+    clock.Advance(1);
+    EXPECT_THAT(peer.TakeSent(), ElementsAre(Control("DeliveryNotif", 10))) << "until the sender acknowledges";
+    peer.AnswerTo(Control("DeliveryAck", 10));
+    EXPECT_THAT(peer.AnswerTo(BackendMessage("Bogus", {"{}", RELIABLE, std::uint64_t{10}})),
+        ElementsAre(Control("DeliveryNotif", 10)))
+        << "a copy is confirmed as one taken";
+
+    peer.AnswerTo(Control("DataNotif", 11));
+    EXPECT_THAT(peer.AnswerTo(Data("next", 11)), ElementsAre(Control("DeliveryNotif", 11)));
+    EXPECT_THAT(peer.AnswerTo(BackendMessage("Gossip", {"{}"})), IsEmpty());
+    EXPECT_THAT(peer.received, ElementsAre("next"));
+    EXPECT_THAT(peer.warnings,
+        ElementsAre("ReliableMessageTransport. Dropped message 10 of unknown type 'Bogus'",
+            testing::HasSubstr("Dropped message 10: its id is not above the last one taken"),
+            "ReliableMessageTransport. Dropped message 0 of unknown type 'Gossip'"));
+    EXPECT_THAT(peer.errors, IsEmpty());
+}
+
 TEST_F(ReliableDelivery, MalformedMessagesAreLoggedAndDropped)
 {
-    peer.AnswerTo(BackendMessage("Gossip", {"{}"}));
+    peer.AnswerTo(BackendMessage("DeliveryNotif", {}));
     peer.AnswerTo(BackendMessage("DataNotif", {"1"}));
     EXPECT_THAT(peer.errors,
         testing::AllOf(testing::SizeIs(2),

@@ -91,6 +91,23 @@ TEST_F(ServiceSession, AMessageThatItCannotUseEndsItAndChangesNothing)
     EXPECT_EQ(Coins(), 3000);
 }
 
+TEST_F(ServiceSession, AReliableMessageOfAnUnknownTypeIsConfirmedAndDroppedAndTheNextIsTaken)
+{
+    OpenSession();
+    Play(0.1f);
+    logged.clear();
+    ServerEnd().SendBuilt(
+        BackendMessage("Bogus", {R"({"refresh":true,"coins":1})", static_cast<std::uint64_t>(EServerFlags::Reliable)}));
+    sandbox->Accounts().Edit(ServerManager::UserId(), [](Account& account) { account.Coins = 4242; });
+    ServiceManager::RefreshPlayer();
+    Play(1);
+
+    EXPECT_TRUE(ServiceManager::IsReady());
+    EXPECT_EQ(terminations, 0);
+    EXPECT_EQ(Coins(), 4242) << "the reply queued behind it arrives";
+    EXPECT_EQ(CountLogged("of unknown type 'Bogus'"), 1);
+}
+
 TEST_F(ServiceSession, AHandlerMayEndTheSessionAndOpenTheNext)
 {
     const Subscription once = ServiceManager::onNewMessage.Subscribe([&](const IncomingMessageData&) {

@@ -58,6 +58,15 @@ public:
         }
     }
 
+    /// Sends a message of a type that EMessageType does not name, reliably and in its turn.
+    void SayUnknown(const std::string& type, const Json& payload = Json::object())
+    {
+        for (RoomPlayer* player : JoinedPlayers())
+            player->SendBuilt(
+                BackendMessage(type, {WriteJson(payload), static_cast<std::uint64_t>(EServerFlags::Reliable)}));
+        ++m_saidCount;
+    }
+
     /// The entry of `players` for a participant, with a fighter if one is named.
     static Json Participant(const std::string& id, const std::string& team, const std::string& fighterId = {})
     {

@@ -78,11 +78,11 @@ bool ReliableMessageTransport::TransmitMessage(
 void ReliableMessageTransport::OnMessageReceived(const std::string& senderId, const BackendMessage& message)
 {
     try {
-        const auto type = EnumHelpers::ToEnum<EMessageType>(message.Type());
-        if (type >= EMessageType::DataNotif && type <= EMessageType::DeliveryAck)
-            ReceiveControl(type, message.GetULong(MessageFields::DATA_INDEX), QueueOf(senderId));
+        const std::optional<EMessageType> type = EnumHelpers::TryToEnum<EMessageType>(message.Type());
+        if (type && *type >= EMessageType::DataNotif && *type <= EMessageType::DeliveryAck)
+            ReceiveControl(*type, message.GetULong(MessageFields::DATA_INDEX), QueueOf(senderId));
         else
-            ReceiveData(senderId, message);
+            ReceiveData(senderId, message, type.has_value());
     } catch (const std::exception& failure) {
         m_logger->LogError(std::string("ReliableMessageTransport. Unable to proceed message: ") + failure.what());
     }
@@ -165,10 +165,14 @@ void ReliableMessageTransport::ReceiveControl(EMessageType type, std::uint64_t i
     }
 }
 
-void ReliableMessageTransport::ReceiveData(const std::string& senderId, const BackendMessage& message)
+void ReliableMessageTransport::ReceiveData(const std::string& senderId, const BackendMessage& message, bool isKnown)
 {
     const std::uint64_t id = MessageHelpers::GetId(message);
     if (id == 0 || !IsReliable(message)) {
+        if (!isKnown) {
+            DropUnknown(id, message);
+            return;
+        }
         MessageInfo record(id, message, senderId);
         record.ChangeState(EMessageState::Delivered);
         onMessageReceived.Raise(record);
@@ -189,8 +193,19 @@ void ReliableMessageTransport::ReceiveData(const std::string& senderId, const Ba
     }
     queue.MarkTaken(id);
     slot->SetMessage(message);
+    // A message of a type that this side does not know is confirmed all the same, so that the peer stops repeating it
+    // and goes on with the next; only then is it dropped.
     SendDeliveryNotification(*slot);
-    onMessageReceived.Raise(*slot);
+    if (isKnown)
+        onMessageReceived.Raise(*slot);
+    else
+        DropUnknown(id, message);
+}
+
+void ReliableMessageTransport::DropUnknown(std::uint64_t id, const BackendMessage& message)
+{
+    m_logger->LogWarning("ReliableMessageTransport. Dropped message " + std::to_string(id) + " of unknown type '"
+        + message.Type() + "'");
 }
 
 void ReliableMessageTransport::ResetIncoming()

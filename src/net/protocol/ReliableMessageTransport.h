@@ -35,7 +35,8 @@ public:
         EMessageType type, const Json& message, EServerFlags appliedFlags, const std::string& recipient) override;
 
     /// Takes every message that arrives on the connection. A failure, a subscriber's included, is logged. A message
-    /// is handed on once, however often its id is announced again.
+    /// is handed on once, however often its id is announced again. One whose type is no member of EMessageType goes
+    /// through delivery like any other, confirmed under its id, and is then logged and dropped.
     void OnMessageReceived(const std::string& senderId, const BackendMessage& message);
     /// For a new connection, on which the peer's ids start again: forgets what was received on the last one.
     void ResetIncoming();
@@ -54,7 +55,9 @@ private:
     void ProceedMessageQueue(MessageQueue& queue);
     void ProceedPendingMessage(MessageQueue& queue);
     void ReceiveControl(EMessageType type, std::uint64_t id, MessageQueue& queue);
-    void ReceiveData(const std::string& senderId, const BackendMessage& message);
+    /// `isKnown` tells whether the type is a member of EMessageType; a message of another type is never handed on.
+    void ReceiveData(const std::string& senderId, const BackendMessage& message, bool isKnown);
+    void DropUnknown(std::uint64_t id, const BackendMessage& message);
     void SendDeliveryNotification(MessageInfo& record);
     void SendControl(EMessageType type, std::uint64_t id, const std::string& recipient);
 
