@@ -20,6 +20,8 @@ namespace {
 /// The longest that any step keeps a client waiting is a duellist's three minutes to choose a fighter; a server that
 /// has said nothing for a minute more is taken to be gone.
 constexpr float ServerSilenceLimit = 240;
+/// As long as any request to a server may go unanswered: after it, the player is told what the table waits for.
+constexpr float WaitingNoticeAfter = 15;
 
 void ResetTrainingPanel()
 {
@@ -46,6 +48,9 @@ void Battle::Deinit()
     m_teamPool.clear();
     m_lastUserProfile.reset();
     m_lastBattleRound.reset();
+    m_isBlessingUnderWay = m_isOpponentsTurn = false;
+    m_tableHeldUntil = 0;
+    ShowWaitingNotice(EAwaited::Nobody);
     OnCreated = OnPrepare = OnReadyStart = nullptr;
 
     m_subscriptions.clear();
@@ -63,6 +68,8 @@ void Battle::OnBattleReady(BattleManager& session)
     m_currentBattleState = EBattleState::BattleReady;
     m_battleManager = &session;
     m_isRoundEnd = true;
+    m_isBlessingUnderWay = m_isOpponentsTurn = false;
+    m_tableHeldUntil = 0;
 
     m_sessionSubscriptions.clear();
     const auto listen = [this](auto& event, auto handler) {
@@ -87,6 +94,7 @@ void Battle::OnBattleReady(BattleManager& session)
     listenInPlay(session.onBlessEvent, &Battle::OnBlessEvent);
     listenInPlay(session.onNewMessage, &Battle::OnNewMessage);
     m_serverWatch.Stop();
+    ShowWaitingNotice(EAwaited::Nobody);
     m_serverWatch = StartRoutine(WatchServer());
 
     ActionHelpers::SafeInvoke(OnCreated);
@@ -170,6 +178,8 @@ void Battle::OnFighterRequested(const Participant& participant)
     m_isFighterSended = false;
     m_lastUserProfile = participant;
     m_currentBattleState = EBattleState::FighterRequested;
+    m_isBlessingUnderWay = false;
+    m_isOpponentsTurn = !participant->IsMe();
     SettleUnseenFall();
 }
 
@@ -267,6 +277,8 @@ void Battle::onServiceMessage(const ServiceMessage& message)
     const FighterChoice choice{message.GetStringValue(JSONFields::PLAYER_ID),
         message.GetStringValue(JSONFields::FIGHTER_ID),
         DictionaryHelpers::GetEnumValue(message.Data, JSONFields::TEAM_ID, EPlayerTeam::Unknown)};
+    if (m_lastUserProfile && choice.PlayerId == m_lastUserProfile->Id())
+        m_isOpponentsTurn = false;
     if (message.GetBoolValue("is_ai"))
         onServiceMessageChooseBot(choice);
     else
@@ -346,20 +358,25 @@ void Battle::onBattleTerminated(const std::string& reason)
 
 Routine Battle::WatchServer()
 {
-    // Silence counts only while the battle waits for the server, and from the last message on.
+    // Silence counts only while the battle waits for the server, and from the last message on. The notice counts the
+    // same, but only once the table stands still: a round that plays, a blessing or an offer is not yet a wait.
     float silence = 0;
+    float stillness = 0;
     while (m_battleManager) {
         co_await NextFrame();
         if (!m_battleManager)
-            co_return;
-        silence = IsAwaitingServer()
-            ? std::min(silence + Time::DeltaTime(), static_cast<float>(m_battleManager->SecondsSinceHeard()))
-            : 0;
+            break;
+        const auto heard = static_cast<float>(m_battleManager->SecondsSinceHeard());
+        const bool isAwaiting = IsAwaitingServer();
+        silence = isAwaiting ? std::min(silence + Time::DeltaTime(), heard) : 0;
+        stillness = isAwaiting && !IsTableBusy() ? std::min(stillness + Time::DeltaTime(), heard) : 0;
+        ShowWaitingNotice(stillness > WaitingNoticeAfter ? WaitedFor() : EAwaited::Nobody);
         if (silence > ServerSilenceLimit) {
             OnServerSilent();
-            co_return;
+            break;
         }
     }
+    ShowWaitingNotice(EAwaited::Nobody);
 }
 
 bool Battle::IsAwaitingServer() const
@@ -371,6 +388,38 @@ bool Battle::IsAwaitingServer() const
     const bool isPlayersTurn = isChoosingTeam || IsPlayersChoice();
     return m_currentBattleState != EBattleState::Unknow && m_currentBattleState != EBattleState::EndBattle
         && !isPlayersTurn;
+}
+
+bool Battle::IsTableBusy() const
+{
+    return !m_isRoundEnd || Time::Now() < m_tableHeldUntil;
+}
+
+void Battle::HoldTable(float seconds)
+{
+    m_tableHeldUntil = std::max(m_tableHeldUntil, Time::Now() + seconds);
+}
+
+Battle::EAwaited Battle::WaitedFor() const
+{
+    // In a duel the server passes on the other phone's steps, so a wait for one of them is a wait for the opponent.
+    const bool isDuel = GameManager::Instance()->CurrentGameMode() == EGameMode::Duel;
+    return isDuel && (m_isOpponentsTurn || m_isBlessingUnderWay) ? EAwaited::Opponent : EAwaited::Server;
+}
+
+void Battle::ShowWaitingNotice(EAwaited awaited)
+{
+    // The HUD may be gone already when a closing application ends the battle.
+    if (std::exchange(m_shownWait, awaited) == awaited || !UIManager::Instance())
+        return;
+    if (awaited == EAwaited::Nobody) {
+        Hud().HideWaitingNotice();
+        return;
+    }
+    Trace("Battle::ShowWaitingNotice",
+        awaited == EAwaited::Opponent ? "Waiting for the opponent" : "Waiting for the server");
+    Hud().ShowWaitingNotice(awaited == EAwaited::Opponent ? ScriptLocalization::HUD_WAITING_FOR_OPPONENT()
+                                                          : ScriptLocalization::HUD_WAITING_FOR_SERVER());
 }
 
 bool Battle::IsPlayersChoice() const
@@ -387,6 +436,7 @@ void Battle::OnServerSilent()
 
 void Battle::StopPlaying()
 {
+    ShowWaitingNotice(EAwaited::Nobody);
     BattleController::Instance()->RoundPlayerClose();
     UIManager::HidePanel(EPanelType::BlessingScale, true);
     m_currentBattleState = EBattleState::Unknow;

@@ -102,6 +102,11 @@ protected:
     virtual bool IsPlayersChoice() const;
     /// Tells the analytics which hero was put on the table.
     virtual void ReportChoice(const std::string& /*charId*/) { }
+    /// The table is the player's, or still plays out, for that long: a blessing's window, a super-skill offer. The
+    /// server's silence meanwhile is not yet worth a word.
+    void HoldTable(float seconds);
+    /// Whether the step that is due is the opponent's, in a duel, where the server passes the other phone's steps on.
+    void AwaitOpponent(bool isAwaited) { m_isOpponentsTurn = isAwaited; }
 
     static GamePlayHUD& Hud();
     static CardTargets& Targets();
@@ -154,9 +159,17 @@ private:
     int FightersNumber(const BattleUserObject& participant) const;
     void RegisterTeams();
 
-    /// Ends the battle when the server has kept silent for longer than any step may take.
+    /// Whom a battle that stands still is waiting for.
+    enum class EAwaited { Nobody, Server, Opponent };
+
+    /// Tells the player when the server has kept silent for as long as a request may take, and ends the battle when it
+    /// has kept silent for longer than any step may take.
     Routine WatchServer();
     bool IsAwaitingServer() const;
+    /// A round plays, or the table is held.
+    bool IsTableBusy() const;
+    EAwaited WaitedFor() const;
+    void ShowWaitingNotice(EAwaited awaited);
     void OnServerSilent();
 
     void StartRoundActions(const BattleRound& round);
@@ -182,6 +195,13 @@ private:
     int m_levelIndex = 0;
     RoutineHandle m_endSequence;
     RoutineHandle m_serverWatch;
+    /// On the frame clock.
+    double m_tableHeldUntil = 0;
+    /// Between a blessing's start and its result: in a duel the result waits for the opponent's game too.
+    bool m_isBlessingUnderWay = false;
+    /// The fighter requested last is the opponent's, and the opponent has not named it yet; or a rematch is asked for.
+    bool m_isOpponentsTurn = false;
+    EAwaited m_shownWait = EAwaited::Nobody;
 };
 
 } // namespace Skarn

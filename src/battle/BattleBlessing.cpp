@@ -60,11 +60,13 @@ void Battle::OnBlessingSettings(const BlessEventData& event)
 
 void Battle::OnBlessingRun(const BlessEventData& event)
 {
+    // The server is silent while the game is played, or in a training while its window runs.
+    const std::chrono::duration<float> window = std::chrono::milliseconds(event.StartUTCTime.msecsTo(event.EndUTCTime));
+    HoldTable(window.count());
+    m_isBlessingUnderWay = true;
     if (IsTraining())
         return;
     if (std::exchange(m_hasBlessingSettings, false)) {
-        const std::chrono::duration<float> window =
-            std::chrono::milliseconds(event.StartUTCTime.msecsTo(event.EndUTCTime));
         BlessingPanel<IRoundBlessingPanel>()->BlessingStart(window.count());
     } else {
         // The server need not sit out its time-out for a game that is not played.
@@ -75,6 +77,7 @@ void Battle::OnBlessingRun(const BlessEventData& event)
 void Battle::OnBlessingResult(const BlessEventData& event)
 {
     m_hasBlessingSettings = false;
+    m_isBlessingUnderWay = false;
     RegisterTeams();
     if (auto* panel = BlessingPanel<IRoundBlessingPanel>())
         panel->SetResult(event.Gain, event.Energy);

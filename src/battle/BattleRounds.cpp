@@ -31,6 +31,7 @@ void Battle::OnNewRound(const BattleRound& round)
     }
 
     m_isRoundEnd = false;
+    m_isBlessingUnderWay = false;
     BeforeRound();
     m_roundWinnerId = round.WinnerId;
     m_roundLoserId = round.LoserId;

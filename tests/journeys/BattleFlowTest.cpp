@@ -1,4 +1,5 @@
 #include "ar/stand/StandBattleField.h"
+#include "core/helpers/BinaryDate.h"
 #include "core/localization/ScriptLocalization.h"
 #include "data/blessing/BlessingDataProvider.h"
 #include "net/ServerManager.h"
@@ -323,6 +324,70 @@ TEST_F(BattleFlow, AMessageOfAnUnknownTypeHoldsUpNothingThatComesAfterIt)
     EXPECT_EQ(FightersOnTable(), (Team{"chev_01", "orc_01"}));
 }
 
+TEST_F(BattleFlow, AQuietTableSaysAfterFifteenSecondsWhomItWaitsForWithTheExitAtHand)
+{
+    const std::string forOpponent = ScriptLocalization::HUD_WAITING_FOR_OPPONENT();
+    const std::string forServer = ScriptLocalization::HUD_WAITING_FOR_SERVER();
+    const BattleHUD& hud = Hud();
+    const auto waitsFor = [&](const std::string& text) {
+        return hud.IsWaitingNoticeShown() && hud.waitingText.Text() == text && Play().Reads(text);
+    };
+
+    Hear(EMessageType::Choose, {{"player_id", "bo"}, {"team_id", "TeamA"}});
+    Play().Wait(14);
+    EXPECT_FALSE(hud.IsWaitingNoticeShown());
+    Play().Wait(1.5f);
+    EXPECT_TRUE(waitsFor(forOpponent)) << "the opponent's fighter is due";
+    Play().Screenshot("duel-waiting-for-the-opponent");
+    Announce("bo", "orc_01");
+    EXPECT_FALSE(hud.IsWaitingNoticeShown()) << "the step ends the wait";
+
+    Hear(EMessageType::Choose, {{"player_id", me}, {"team_id", "TeamB"}});
+    Play().Wait(20);
+    EXPECT_FALSE(hud.IsWaitingNoticeShown()) << "the player's own choice is no wait";
+    FightUntil("my choice", [this] { return !Room().heard.empty(); });
+    Announce(me, "chev_01");
+    Play().Wait(15.5f);
+    EXPECT_TRUE(waitsFor(forServer));
+
+    // A blessing's window and a super-skill offer hold the table for as long as they last. In a duel the blessing's
+    // result then waits for the other phone's game as well.
+    const QDateTime now = sandbox.Context().Clock.UtcNow();
+    Hear(EMessageType::Bless,
+        {{"player_id", me}, {"time_start", BinaryDate::FromDateTime(now)},
+            {"time_end", BinaryDate::FromDateTime(now.addSecs(20))}},
+        FlagRUN);
+    EXPECT_FALSE(hud.IsWaitingNoticeShown());
+    Play().Wait(30);
+    EXPECT_FALSE(hud.IsWaitingNoticeShown());
+    Play().Wait(6);
+    EXPECT_TRUE(waitsFor(forOpponent)) << "the blessing's result is due";
+    Hear(EMessageType::Bless, {{"player_id", me}, {"value", 1}, {"energy", 0}}, FlagFIN);
+    EXPECT_FALSE(hud.IsWaitingNoticeShown());
+    Hear(EMessageType::Ability, {{"player_id", me}, {"time", 20}, {"data", R"({"chev_01": 2})"}}, FlagRDY);
+    Hear(EMessageType::Ability, {{"player_id", me}}, FlagRUN);
+    Play().Wait(30);
+    EXPECT_FALSE(hud.IsWaitingNoticeShown());
+    Play().Wait(6);
+    EXPECT_TRUE(waitsFor(forServer));
+
+    // A round that plays for longer than the wait is not a wait; the silence after it is.
+    BattleRound round = RoundWonBy(me);
+    for (BattleAction& action : round.Actions)
+        action.Duration = 10;
+    Hear(EMessageType::Round, ToJson(round));
+    EXPECT_FALSE(hud.IsWaitingNoticeShown());
+    Play().Wait(25);
+    EXPECT_FALSE(hud.IsWaitingNoticeShown());
+    Play().Wait(15);
+    EXPECT_TRUE(waitsFor(forServer));
+    Play().Screenshot("battle-waiting-for-the-server");
+
+    Play().Tap("exitButton").Tap("TwoButtonsPopup/firstButton");
+    WaitFor(EScreenType::MainMenuScreen);
+    EXPECT_FALSE(hud.IsWaitingNoticeShown());
+}
+
 TEST_F(BattleFlow, ARoundAnnouncedAgainIsPlayedOnce)
 {
     PlaceBothFighters();
@@ -435,6 +500,7 @@ TEST_F(BattleFlow, AServerThatFallsSilentEndsTheBattleWithTheTimeoutPopup)
     FightUntil("my choice", [this] { return !Room().heard.empty(); });
     Play().Wait(SilenceLimit - 10);
     EXPECT_FALSE(UIManager::IsPopupShow(EPopupType::NoInternetPopup));
+    EXPECT_TRUE(Play().Reads(ScriptLocalization::HUD_WAITING_FOR_SERVER())) << "long since";
     Play().Wait(15);
     EXPECT_TRUE(UIManager::IsPopupShow(EPopupType::NoInternetPopup));
     EXPECT_TRUE(Play().Reads(ScriptLocalization::PUP_SERVER_TIMEOUT()));

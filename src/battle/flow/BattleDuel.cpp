@@ -17,6 +17,7 @@ void BattleDuel::OnBattleReady(BattleManager& session)
 void BattleDuel::BeforeRestartBattle()
 {
     TeamBattle::BeforeRestartBattle();
+    AwaitOpponent(true);
     Hud().ShowMessage(ScriptLocalization::HUD_WAIT_ENEMY());
     m_needAnalyticLogStartBattleDuo = true;
 }

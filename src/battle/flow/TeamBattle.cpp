@@ -55,8 +55,10 @@ void TeamBattle::BeforeRestartBattle()
 void TeamBattle::OnNewMessage(const IncomingMessageData& message)
 {
     Trace("TeamBattle::OnNewMessage", Format("New message {0}", message.Code));
-    if (message.Code == EMessageType::Prepare)
+    if (message.Code == EMessageType::Prepare) {
+        AwaitOpponent(false);
         OnPrepareMessage(message);
+    }
     if (message.Code != EMessageType::Ability)
         return;
 
@@ -123,6 +125,7 @@ void TeamBattle::OnAbilityDecisionDue()
         Hud().HideMessage();
     };
     const bool lacksEnergy = offer->Energy < price;
+    HoldTable(static_cast<float>(offer->Time));
     Hud().ShowSuperSkillButton(
         skill, price, static_cast<float>(offer->Time), lacksEnergy, m_battleManager->Guard(onAnswer));
     Hud().ShowMessage(

@@ -46,6 +46,10 @@ Item {
             }
         }
     }
+    WaitingNotice {
+        y: mine.y + mine.height + Theme.gap
+        hud: root.view
+    }
     PlayerPanelOverlay { panel: mine }
     PlayerPanelOverlay { panel: theirs }
     TableButtons {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/battle/EPlayerTeam.h"
+#include "engine/Tween.h"
 #include "ui/views/ScreenBase.h"
 
 namespace Skarn {
@@ -13,6 +14,9 @@ class GamePlayHUD : public ScreenBase {
     QML_ELEMENT
     SKARN_WIDGET(Widget, messageRoot)
     SKARN_WIDGET(Label, messageText)
+    SKARN_WIDGET(Widget, waitingRoot)
+    SKARN_WIDGET(Widget, waitingRing)
+    SKARN_WIDGET(Label, waitingText)
 
 public:
     GamePlayHUD();
@@ -20,6 +24,11 @@ public:
     void ShowMessage(const std::string& message);
     void HideMessage();
     virtual void SetMessage(const std::string& message) { messageText.SetText(message); }
+
+    /// Tells the player that the battle is waiting, and for what, over the table and clear of its buttons.
+    void ShowWaitingNotice(const std::string& text);
+    void HideWaitingNotice();
+    bool IsWaitingNoticeShown() const { return waitingRoot.Active(); }
 
     void OnShowMatchmakingScreenBtnClick();
 
@@ -58,6 +67,9 @@ public:
     virtual void HideSuperSkillIcons() { }
 
     virtual void ToggleDebugTools() { }
+
+private:
+    Tween m_ringTurn;
 };
 
 } // namespace Skarn

@@ -1,7 +1,7 @@
 import QtQuick
 import Skarn.Ui
 
-// A HUD's one line of advice, at the foot of its parent.
+// A HUD's one line of advice, at the foot of its parent. A notice that the battle is waiting takes its place meanwhile.
 ThemedPanel {
     id: root
 
@@ -17,6 +17,7 @@ ThemedPanel {
     radius: height / 2
     frameColor: Theme.goldDark
     frameWidth: 2
+    visible: hud.messageRoot.active && !hud.waitingRoot.active
 
     TextMetrics {
         id: metrics
