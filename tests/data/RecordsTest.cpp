@@ -61,6 +61,26 @@ TEST(Records, AccountRecordsKeepTheirWireForm)
         R"({"upgrade_storage":{"upgrades":{"elf_01":{"fighter_lvl":4,"fighter_scan_count":2}}}})");
 }
 
+TEST(Records, AGrantedCardsChestsAreReadAsAListOrByKindAndAnythingElseIsRefusedWhole)
+{
+    const auto ids = [](const std::string& text) {
+        std::vector<std::string> read;
+        for (const ChestData& chest : ChestData::ReadGranted(ParseJson(text)))
+            read.push_back(chest.ChestId + ":" + std::to_string(chest.Resource.Coins));
+        return read;
+    };
+    EXPECT_EQ(ids(R"([{"chest_id":"fighter","fighters":{"elf_01":1}},{"chest_id":"RareChest"}])"),
+        (std::vector<std::string>{"fighter:0", "RareChest:0"}));
+    // The key names a chest that comes without an id; an empty chest is none.
+    EXPECT_EQ(ids(R"({"shards":{"chest_id":"","fighters":{"elf_01":1}},"x":{"chest_id":"CommonChest",)"
+                  R"("resource":{"coins":7}},"daily":{}})"),
+        (std::vector<std::string>{"shards:0", "CommonChest:7"}));
+
+    for (const char* refused : {R"("[{\"chest_id\":\"fighter\"}]")", "7", "null", "[]", "{}", R"({"a":{}})", "[null]",
+             R"([{"chest_id":"fighter","resource":12}])", R"({"a":{"gear":{"g":"many"}}})"})
+        EXPECT_THROW(ChestData::ReadGranted(ParseJson(refused)), CodecError) << refused;
+}
+
 TEST(Records, BattleRecordsKeepTheirWireForm)
 {
     const std::string fighter = R"({"fighter_id":"elf_01","health":{"abs":true,"min":10.5,"max":20.5},)"

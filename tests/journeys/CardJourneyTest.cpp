@@ -4,6 +4,7 @@
 #include "engine/Assets.h"
 #include "engine/Translator.h"
 #include "presentation/fighters/CharacterModel.h"
+#include "screens/shared/rewards/OpenChestPopups.h"
 #include "tests/support/journey/CameraJourney.h"
 
 namespace Skarn {
@@ -52,6 +53,53 @@ TEST_F(CardJourney, EveryFailedScanSaysWhyAndScanningGoesOn)
 
     LayOnTable("back_valkyrie_05");
     WatchFor(EPopupType::NewHeroPopup);
+}
+
+TEST_F(CardJourney, ChestsKeyedByKindAreShownAndAnUnreadableRewardIsToldNotShownEmpty)
+{
+    LaunchToMenu();
+    Play().Tap("scanButton");
+    // The form of a battle's reward: chests by their kind, each without an id of its own.
+    std::optional<Json> sentChests;
+    const Subscription rewriting = sandbox.Faults().OnSending.Subscribe([&](IncomingMessageData& message) {
+        if (message.Code != EMessageType::ActivateCard || !message.Data.contains("chests"))
+            return;
+        if (sentChests) {
+            message.Data["chests"] = *sentChests;
+            return;
+        }
+        Json byKind = Json::object();
+        for (Json chest : message.Data["chests"]) {
+            const std::string kind = chest["chest_id"];
+            chest["chest_id"] = "";
+            byKind[kind] = chest;
+        }
+        message.Data["chests"] = byKind;
+    });
+
+    HoldUpCode("SKARN-002-0001");
+    WatchFor(EPopupType::NewHeroPopup);
+    EXPECT_TRUE(Play().Reads(Translate("CHEV_02_NAME")));
+    Play().Tap("closeButton");
+    HoldUpCode("SKARN-045-0001");
+    WatchFor(EPopupType::OpenChestPopup);
+    EXPECT_EQ(UIManager::GetPopup<OpenChestPopup>(EPopupType::OpenChestPopup)->chests.Count(), 1);
+    Play().Tap("openAllButton").Tap("closeBtn");
+
+    // Each of these is refused whole, though the server granted the card.
+    const std::vector<std::pair<std::string, Json>> unreadable = {
+        {"SKARN-045-0002", "a text"},
+        {"SKARN-045-0003", Json::object()},
+        {"SKARN-045-0004", Json::array({{{"chest_id", "CommonChest"}, {"resource", 12}}})},
+    };
+    for (const auto& [code, chests] : unreadable) {
+        sentChests = chests;
+        HoldUpCode(code);
+        WatchFor(EPopupType::OneButtonPopup);
+        EXPECT_TRUE(Play().Reads(Translate("PUP_SCAN_REWARD_UNREADABLE_TEXT"))) << chests;
+        EXPECT_FALSE(UIManager::IsPopupShow(EPopupType::OpenChestPopup)) << chests;
+        Play().Screenshot("scan-reward-unreadable").Tap("OneButtonPopup/button");
+    }
 }
 
 TEST_F(CardJourney, ALevelIsWonByAHeroStandingOnItsCard)

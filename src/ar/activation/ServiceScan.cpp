@@ -164,8 +164,12 @@ void ServiceScan::ProceedCardActivation(const Json& data)
     if (const auto refusal = std::ranges::find(Refusals, code, &Refusal::code); refusal != Refusals.end()) {
         ShowError(refusal->text());
         ReportError(refusal->name);
-    } else if (code != CAC_ACTIVATION_SUCCESS || !ShowRewards(data)) {
+    } else if (code != CAC_ACTIVATION_SUCCESS) {
         ShowError(PUP_SCAN_SERVER_ERROR_TEXT());
+    } else if (!ShowRewards(data)) {
+        // The server has granted the card, and its refresh came first; only the reward cannot be shown.
+        ShowError(PUP_SCAN_REWARD_UNREADABLE_TEXT());
+        ReportError("REWARD_UNREADABLE");
     }
 }
 
@@ -173,9 +177,18 @@ bool ServiceScan::ShowRewards(const Json& data)
 {
     const CardsCache cache = ServerManager::Instance()->LocalCache()->GetCardsCache();
     const auto card = cache.Cards.find(DictionaryHelpers::GetStringValue(data, JSONFields::CARD_ID));
-    const auto chests = DictionaryHelpers::GetValue<std::vector<ChestData>>(data, JSONFields::CHESTS);
-    return card != cache.Cards.end()
-        && ShowCardRewards(card->second.CardType, chests, Guard([this] { StartQrScanDelay(); }));
+    if (card == cache.Cards.end()) {
+        Log::Error("ActivateCard: the reply names no card that was activated");
+        return false;
+    }
+    try {
+        const Json* chests = FindMember(data, JSONFields::CHESTS);
+        return ShowCardRewards(card->second.CardType, ChestData::ReadGranted(chests ? *chests : Json()),
+            Guard([this] { StartQrScanDelay(); }));
+    } catch (const CodecError& failure) {
+        Log::Error(Format("ActivateCard: the chests cannot be read: {0}", failure.what()));
+        return false;
+    }
 }
 
 void ServiceScan::EndWaiting()

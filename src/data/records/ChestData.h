@@ -23,6 +23,11 @@ struct ChestData {
 
     void SetCoins(int coins) { Resource.Coins = coins; }
     void MapJson(JsonMapper& json);
+
+    /// Reads the chests of a granted card: a list, or an object keyed by kind as in a battle's reward, where a chest
+    /// without an id is named by its key and an empty one is left out. Throws `CodecError` for anything else, for a
+    /// chest that does not read, and when no chest is left: a card always brings something.
+    static std::vector<ChestData> ReadGranted(const Json& chests);
 };
 
 } // namespace Skarn
