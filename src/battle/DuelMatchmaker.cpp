@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Translator.h"
 #include "net/ServerManager.h"
+#include "net/requests/ChallengeErrors.h"
 #include "net/requests/GameRequestsManager.h"
 #include "ui/UIManager.h"
 
@@ -101,12 +102,12 @@ void DuelMatchmaker::SendDuelRequest(const std::string& userId)
     if (!m_inviteRequestSender.empty())
         return PlayerForDuel.reset();
 
-    const auto onError = Guard([this](const BackendError&) {
+    const auto onError = Guard([this](const BackendError& error) {
         m_isCreatingRoom = false;
         m_crossingInvitation.reset();
         PlayerForDuel.reset();
         UIManager::HideWaitingScreen();
-        Tell(PUP_SERVER_INTERNAL_ERROR());
+        Tell(ChallengeErrorText(error));
     });
     const auto onSuccess = Guard([this] {
         Log::Warning("[FriendListScreen::OnCreateDuoMatchSuccess] !!!");

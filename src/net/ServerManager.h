@@ -136,7 +136,9 @@ private:
 
     void CreateMatchAsync(const std::string& opponentId, EBattleMode mode, TextMap data,
         std::function<void(const BattleData&)> callback, BackendErrorHandler onError);
-    bool StartCreatedMatch(const std::string& opponentId, const BattleData& battleData);
+    /// Ends with `onSuccess` once the backend has taken the invitation, or with `onError`.
+    void InviteToCreatedMatch(
+        const std::string& opponentId, const BattleData& battleData, Action onSuccess, BackendErrorHandler onError);
     void OnMatchmakingCode(const std::string& text);
 
     /// How far the validation of the owned cards, which follows a first login, has come.

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "net/protocol/RoomTypes.h"
 #include "net/reachability/NetworkManager.h"
+#include "net/requests/ChallengeErrors.h"
 #include "net/requests/GameRequestsManager.h"
 #include "net/service/ServiceManager.h"
 
@@ -82,10 +83,10 @@ bool ServerManager::CreateMatchWithPlayer(
 
     const auto onCreated = [this, userId, onSuccess = std::move(onSuccess), onError](const BattleData& battleData) {
         Log::Info(Format("Created match id: {0}", battleData));
-        if (StartCreatedMatch(userId, battleData))
+        if (battleData.Mode == EBattleMode::ARDuo)
+            InviteToCreatedMatch(userId, battleData, onSuccess, onError);
+        else if (CreateBattleManager(battleData))
             SafeInvoke(onSuccess);
-        else if (battleData.Mode == EBattleMode::ARDuo)
-            SafeInvoke(onError, BackendError{GeneralError, "The invitation could not be sent"});
         else
             SafeInvoke(onError, BackendError{GeneralError, "The battle could not be started"});
     };
@@ -113,14 +114,23 @@ void ServerManager::CreateMatchAsync(const std::string& opponentId, EBattleMode 
     m_client->Multiplayer().CreateRoom({}, GetRooomType(mode), true, data, Guard(onCreated), Guard(onFailed));
 }
 
-bool ServerManager::StartCreatedMatch(const std::string& opponentId, const BattleData& battleData)
+void ServerManager::InviteToCreatedMatch(
+    const std::string& opponentId, const BattleData& battleData, Action onSuccess, BackendErrorHandler onError)
 {
-    if (battleData.Mode != EBattleMode::ARDuo)
-        return CreateBattleManager(battleData);
-    if (!GameRequestsManager::SendBattleInvite(opponentId, battleData))
-        return false;
+    // The invitation counts as made once the backend has taken it: a refusal, such as a player that it does not know,
+    // is the player's to hear, not a wait for an answer that cannot come.
+    const auto onRefused = [this, opponentId, matchId = battleData.MatchId, onError](const BackendError& error) {
+        Log::Warning(Format("The invitation to {0} was refused: {1}", opponentId, error.ToString()));
+        if (const auto pending = m_pendingDuels.find(opponentId);
+            pending != m_pendingDuels.end() && pending->second.MatchId == matchId)
+            m_pendingDuels.erase(pending);
+        SafeInvoke(onError, error);
+    };
     m_pendingDuels[opponentId] = battleData;
-    return true;
+    if (!GameRequestsManager::SendBattleInvite(opponentId, battleData, Guard(std::move(onSuccess)), Guard(onRefused))) {
+        m_pendingDuels.erase(opponentId);
+        SafeInvoke(onError, BackendError{GeneralError, "The invitation could not be sent"});
+    }
 }
 
 bool ServerManager::JoinMatch(const GameRequestData& joinData)
@@ -179,8 +189,8 @@ void ServerManager::OnMatchmakingCode(const std::string& text)
         if (auto* matchmaker = dynamic_cast<IMatchmakerQR*>(m_qrReader.Get()))
             matchmaker->Complete(UserProfileObject(text));
     };
-    CreateDuoMatch(text, onInvited,
-        [this](const BackendError&) { onMatcmakingError.Raise(ScriptLocalization::PUP_SERVER_INTERNAL_ERROR()); });
+    CreateDuoMatch(
+        text, onInvited, [this](const BackendError& error) { onMatcmakingError.Raise(ChallengeErrorText(error)); });
 }
 
 } // namespace Skarn

@@ -299,6 +299,38 @@ TEST_F(FriendsJourney, TheNewestInvitationIsAskedAndOnlyTheInvitedFriendsAnswerE
     EXPECT_FALSE(UIManager::IsPopupShow(EPopupType::TimerPopup));
 }
 
+TEST_F(FriendsJourney, AChallengeThatTheServerRefusesSaysWhatTheServerSaid)
+{
+    options.platform.camera = "none";
+    OpenFriends();
+    int told = 0;
+    const auto expectTold = [&](const std::string& friendId, const std::string& text) {
+        Play().Wait(2.5f).Tap(friendId + "/duelBtn");
+        WaitFor(EPopupType::OneButtonPopup);
+        EXPECT_TRUE(Play().Reads(text)) << text;
+        EXPECT_FALSE(UIManager::IsPopupShow(EPopupType::TimerPopup)) << text << ": no answer can come";
+        Play().Screenshot("duel-refused-" + std::to_string(++told)).Tap("OneButtonPopup/button");
+    };
+
+    // The invitation to a player that the server does not know.
+    LocalPlayerProfile::Instance()->AddFriendProfile("ghost", "Ghost", 1);
+    expectTold("ghost", Translate("PUP_DUEL_UNKNOWN_PLAYER"));
+
+    // The room refused, as a server may do for such a player, or for reasons that the game has no word for.
+    LocalPlayerProfile::Instance()->AddFriendProfile("bo", "Bo", 1);
+    const std::pair<EBackendErrorCode, std::string> refusals[] = {
+        {EBackendErrorCode::UnknownUser, Translate("PUP_DUEL_UNKNOWN_PLAYER")},
+        {EBackendErrorCode::InternalError, Translate("PUP_SERVER_MAINTENANCE_ERROR")},
+        {EBackendErrorCode::RoomDataTooLarge, Format(Translate("PUP_DUEL_REFUSED"), "The operation failed")},
+    };
+    for (const auto& [code, text] : refusals) {
+        sandbox.Faults().FailNext("createRoom", code);
+        expectTold("bo", text);
+    }
+    Play().Wait(2.5f).Tap("bo/duelBtn");
+    WaitFor(EPopupType::TimerPopup);
+}
+
 TEST_F(FriendsJourney, AStrangersNameIsOneShortLineOfTextWhereverItComesFrom)
 {
     OpenFriends();

@@ -112,7 +112,8 @@ TEST_F(Matches, EveryMatchThatCannotBeMadeReportsAnError)
     Server().CreateDuoMatch("bo", onSuccess, onError);
     Server().CreateDuoMatch("bo", onSuccess, onError);
     Play(0.1f);
-    EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre("UnknownRoomType", "success", "GeneralError"));
+    // A duel succeeds once its invitation has been taken; the second is refused before that, being too soon.
+    EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre("UnknownRoomType", "GeneralError", "success"));
 
     Server().CreatePracticeMatch(onSuccess, onError);
     network->isConnected = false;

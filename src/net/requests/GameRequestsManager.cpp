@@ -1,6 +1,7 @@
 #include "net/requests/GameRequestsManager.h"
 
 #include "core/config/RemoteConfigManager.h"
+#include "core/helpers/ActionHelpers.h"
 #include "core/helpers/Format.h"
 #include "core/helpers/StringHelpers.h"
 #include "data/battle/BattleData.h"
@@ -10,6 +11,8 @@
 
 namespace Skarn {
 namespace {
+
+using ActionHelpers::SafeInvoke;
 
 constexpr char BACKEND_REQUEST_TYPE[] = "joinbattle";
 
@@ -23,7 +26,8 @@ void GameRequestsManager::GRMConfigData::MapJson(JsonMapper& json)
     json("auto_complete", RemoveUncompletedRequests);
 }
 
-bool GameRequestsManager::SendBattleInvite(const std::string& recipientId, const BattleData& battleData)
+bool GameRequestsManager::SendBattleInvite(const std::string& recipientId, const BattleData& battleData,
+    std::function<void()> onSent, BackendErrorHandler onRefused)
 {
     if (!ServerManager::IsReady())
         return false;
@@ -33,7 +37,7 @@ bool GameRequestsManager::SendBattleInvite(const std::string& recipientId, const
     battleData.ExportTo(data);
     data[GameRequestData::TYPE_KEY] = EnumHelpers::ToString(ERequestType::Invite);
     data[GameRequestData::PROFILE_KEY] = ToJsonText(ProfileData{profile.Id(), profile.Icon(), profile.DisplayName()});
-    return SendRequest(ERequestType::Invite, recipientId, data);
+    return SendRequest(ERequestType::Invite, recipientId, data, std::move(onSent), std::move(onRefused));
 }
 
 bool GameRequestsManager::AcceptBattleInvite(const GameRequestData& inviteData)
@@ -65,9 +69,10 @@ bool GameRequestsManager::Answer(const GameRequestData& inviteData, ERequestType
             answer, inviteData.Request->SenderUserId, {{GameRequestData::TYPE_KEY, EnumHelpers::ToString(answer)}});
 }
 
-bool GameRequestsManager::SendRequest(ERequestType type, const std::string& recipientId, const TextMap& data)
+bool GameRequestsManager::SendRequest(ERequestType type, const std::string& recipientId, const TextMap& data,
+    std::function<void()> onSent, BackendErrorHandler onRefused)
 {
-    return Instance() && Instance()->SendGameRequest(type, recipientId, data);
+    return Instance() && Instance()->SendGameRequest(type, recipientId, data, std::move(onSent), std::move(onRefused));
 }
 
 void GameRequestsManager::CompleteRequest(const GameRequest& request)
@@ -77,13 +82,18 @@ void GameRequestsManager::CompleteRequest(const GameRequest& request)
             Instance()->m_activeRequests, [&](const GameRequestData& active) { return active.Request == request; });
 }
 
-bool GameRequestsManager::SendGameRequest(ERequestType type, const std::string& recipientId, const TextMap& data)
+bool GameRequestsManager::SendGameRequest(ERequestType type, const std::string& recipientId, const TextMap& data,
+    std::function<void()> onSent, BackendErrorHandler onRefused)
 {
     const bool hasBackendType = type >= ERequestType::Invite && type <= ERequestType::Reject;
     if (!m_client || !hasBackendType || !CheckSendTime(type))
         return false;
+    const auto onError = [onRefused = std::move(onRefused)](const BackendError& error) {
+        ReportError(error);
+        SafeInvoke(onRefused, error);
+    };
     m_client->GameRequests().Send(
-        BACKEND_REQUEST_TYPE, data, {recipientId}, [] {}, ReportError);
+        BACKEND_REQUEST_TYPE, data, {recipientId}, [onSent = std::move(onSent)] { SafeInvoke(onSent); }, onError);
     UpdateSendTime(type);
     return true;
 }

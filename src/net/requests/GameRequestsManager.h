@@ -28,16 +28,20 @@ public:
     static constexpr char CONFIG_KEY[] = "game_requests";
 
     // These give false when nothing was sent: logged out, too soon after the last of that kind, or nothing to answer.
-    static bool SendBattleInvite(const std::string& recipientId, const BattleData& battleData);
+    /// `onSent` once the backend has taken the invitation, `onRefused` with its error otherwise.
+    static bool SendBattleInvite(const std::string& recipientId, const BattleData& battleData,
+        std::function<void()> onSent, BackendErrorHandler onRefused);
     static bool AcceptBattleInvite(const GameRequestData& inviteData);
     static bool RejectBattleInvite(const GameRequestData& inviteData);
     /// A Reject that names the room: the invitation to it is off. It follows an invitation, which has kept to the
     /// interval already, so it neither waits for the interval nor counts towards it.
     static bool SendBattleWithdrawal(const std::string& recipientId, const BattleData& battleData);
-    static bool SendRequest(ERequestType type, const std::string& recipientId, const TextMap& data);
+    static bool SendRequest(ERequestType type, const std::string& recipientId, const TextMap& data,
+        std::function<void()> onSent = {}, BackendErrorHandler onRefused = {});
     static void CompleteRequest(const GameRequest& request);
 
-    bool SendGameRequest(ERequestType type, const std::string& recipientId, const TextMap& data);
+    bool SendGameRequest(ERequestType type, const std::string& recipientId, const TextMap& data,
+        std::function<void()> onSent = {}, BackendErrorHandler onRefused = {});
     bool CheckSendTime(ERequestType type) const;
     void UpdateSendTime(ERequestType type);
 
