@@ -137,11 +137,13 @@ TEST_F(MenuJourney, NameAndAvatarChangeOnlyWhenTheServerConfirms)
 
     sandbox.Faults().IgnoreNextRequest(EMessageType::SetName);
     Play().Type("nicknameInputField", "Unheard");
-    WaitUntilIdle();
+    WaitFor(EPopupType::OneButtonPopup);
+    EXPECT_TRUE(Play().Reads(Translate("PUP_PROFILE_NOT_SAVED_TEXT")));
+    Play().Tap("OneButtonPopup/button");
     EXPECT_EQ(Profile().DisplayName(), firstName);
 
     // The refresh arrives first, and must not be taken for the answer.
-    ServiceManager::RefreshPlayer();
+    ServiceManager::NewSession([] { ServiceManager::RefreshPlayer(); });
     Play().Type("nicknameInputField", "  <b>Ada</b> ");
     WaitUntilIdle();
     Play().Tap("avatar5");

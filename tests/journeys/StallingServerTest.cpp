@@ -1,6 +1,8 @@
 #include "core/GameManager.h"
 #include "core/localization/ScriptLocalization.h"
 #include "engine/Translator.h"
+#include "net/ServerManager.h"
+#include "net/UserProfileObject.h"
 #include "net/protocol/RoomTypes.h"
 #include "net/requests/GameRequestsManager.h"
 #include "net/service/ServiceManager.h"
@@ -125,6 +127,35 @@ TEST_F(StallingServer, ALevelUpThatTheServerLeavesUnansweredEndsInFifteenSeconds
     EXPECT_TRUE(Play().TryTap("levelUpButton"));
     Play().Wait(3);
     EXPECT_EQ(ServerAccount().Heroes.at("chev_01").Level, level + 1);
+}
+
+TEST_F(StallingServer, ARenameThatTheServerLeavesUnansweredIsToldAndDoneSendsItAgain)
+{
+    LaunchToMenu();
+    const std::string firstName = ServerAccount().DisplayName;
+    Play().Tap("profilePanel/button").Tap("editButton");
+    const int& renames = CountHeard(EMessageType::SetName);
+
+    sandbox.Faults().SetStalled(true);
+    Play().Type("nicknameInputField", "Patient");
+    WaitFor(EPopupType::OneButtonPopup, 20);
+    EXPECT_TRUE(Play().Screenshot("rename-not-saved").Reads(Translate("PUP_PROFILE_NOT_SAVED_TEXT")));
+    EXPECT_FALSE(UIManager::IsWaitingScreenShow());
+    Play().Tap("OneButtonPopup/button");
+
+    sandbox.Faults().SetStalled(false);
+    Play().Wait(30);
+    EXPECT_EQ(renames, 0) << "what the player was told of is never done later";
+    EXPECT_EQ(ServerAccount().DisplayName, firstName);
+
+    // The name is still typed, and Done sends it.
+    Play().Tap("editProfilePanel/closeButton");
+    Require("the new name", [this] {
+        return ServerAccount().DisplayName == "Patient"
+            && ServerManager::Instance()->UserProfile()->DisplayName() == "Patient"
+            && !Play().Sees("nicknameInputField");
+    });
+    EXPECT_EQ(renames, 1);
 }
 
 } // namespace

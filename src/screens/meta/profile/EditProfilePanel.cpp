@@ -64,6 +64,7 @@ void EditProfilePanel::OnEndEdit(const std::string& name)
 {
     const std::string verified = Verify(name);
     const UserProfileObject* profile = CurrentPlayer::Profile();
+    // A name that the server has not taken yet is sent again, as when it did not answer: Done never drops it.
     if (!profile || verified != profile->DisplayName())
         m_request.SetName(verified);
 }
@@ -72,8 +73,7 @@ void EditProfilePanel::OnCloseBtn()
 {
     constexpr float ShakeStrength = 12;
     constexpr float ShakeSeconds = 0.5f;
-    Verify(nicknameInputField.Text());
-    if (warningMessage.Active())
+    if (OnEndEdit(nicknameInputField.Text()); warningMessage.Active())
         Tween::Shake(warningMessage, ShakeStrength, ShakeSeconds);
     else
         Hide();

@@ -2,6 +2,7 @@
 
 #include "core/helpers/DictionaryHelpers.h"
 #include "core/helpers/Format.h"
+#include "core/localization/ScriptLocalization.h"
 #include "engine/Log.h"
 #include "net/ServerManager.h"
 #include "screens/shared/player/CurrentPlayer.h"
@@ -11,6 +12,9 @@ namespace Skarn {
 
 void ProfileRequest::SetName(const std::string& name)
 {
+    if (m_replyType == EMessageType::SetName && m_sentName == name)
+        return;
+    m_sentName = name;
     Send(EMessageType::SetName, [name](ServiceManager& service) { service.SetPlayerName(name); });
 }
 
@@ -30,14 +34,14 @@ void ProfileRequest::Send(EMessageType replyType, std::function<void(ServiceMana
     m_replyType = replyType;
     const auto onOpened = [this, transmit] {
         ServiceManager::onNewMessage.Add(this, &ProfileRequest::OnMessage);
-        ServiceManager::onTerminated.Add(this, &ProfileRequest::Finish);
+        ServiceManager::onTerminated.Add(this, [this] { Fail(ScriptLocalization::PUP_PROFILE_NOT_SAVED_TEXT()); });
         m_timeout.StopAll();
-        m_timeout.Delay(Timeout, [this] { Finish(); });
+        m_timeout.Delay(Timeout, [this] { GiveUp(); });
         transmit(ServiceManager::GetOrCreate());
     };
     const auto onError = [this](const BackendError& error) {
         Log::Error(Format("Set name error: {0}", error.Message));
-        Finish();
+        Fail(ScriptLocalization::PUP_PROFILE_NOT_SAVED_TEXT());
     };
     ServiceManager::NewSession(Guard(onOpened), Guard(onError));
 }
@@ -51,7 +55,8 @@ void ProfileRequest::OnMessage(const IncomingMessageData& message)
         return;
 
     UserProfileObject* profile = CurrentPlayer::Profile();
-    if (profile && GetStringValue(message.Data, "result", "") == "success") {
+    const bool isSuccess = GetStringValue(message.Data, "result", "") == "success";
+    if (profile && isSuccess) {
         if (const std::string name = GetStringValue(message.Data, "display_name", ""); !name.empty())
             profile->SetName(name);
         if (const int icon = GetIntValue(message.Data, "icon", 0); isAvatar && icon >= 0)
@@ -62,15 +67,35 @@ void ProfileRequest::OnMessage(const IncomingMessageData& message)
         return;
 
     const std::optional<int> waitingIcon = m_waitingIcon;
-    Finish();
+    if (isSuccess)
+        Finish();
+    else
+        Fail(ScriptLocalization::PUP_PROFILE_REFUSED_TEXT());
     if (waitingIcon)
         SetIcon(*waitingIcon);
+}
+
+void ProfileRequest::GiveUp()
+{
+    Log::Warning("The server has not answered the profile request");
+    // Ending the session drops the request, which reliable delivery would otherwise go on offering.
+    Finish();
+    ServiceManager::TerminateSession("The server does not answer");
+    UIManager::ShowOneButtonPopup(
+        ScriptLocalization::PUP_PROFILE_NOT_SAVED_TEXT(), {}, ScriptLocalization::PUP_BTN_OK());
+}
+
+void ProfileRequest::Fail(std::string text)
+{
+    Finish();
+    UIManager::ShowOneButtonPopup(std::move(text), {}, ScriptLocalization::PUP_BTN_OK());
 }
 
 void ProfileRequest::Finish()
 {
     m_replyType.reset();
     m_waitingIcon.reset();
+    m_sentName.clear();
     ServiceManager::onNewMessage.RemoveAll(this);
     ServiceManager::onTerminated.RemoveAll(this);
     m_timeout.StopAll();
