@@ -72,14 +72,31 @@ void DuelMatchmaker::AddFriendForDuel(const PlayerProfile& profile)
 void DuelMatchmaker::CheckPreparePlayerForDuel()
 {
     ForgetHiddenCountdown();
-    if (IsModeRunning())
+    if (IsModeRunning() && PlayerForDuel) {
+        m_offerAfterMode.emplace(PlayerForDuel->Id, IsNewAddedPlayerToFriendList);
         PlayerForDuel.reset();
+        if (!m_offerAfterModeRoutine.IsRunning())
+            m_offerAfterModeRoutine = StartRoutine(OfferOnceBackInMenus());
+    }
     if (!PlayerForDuel || m_isCreatingRoom || m_isAwaitingAnswer)
         return;
 
     const std::string question = IsNewAddedPlayerToFriendList ? PUP_START_BATTLE_TEXT() : PUP_START_BATTLE_LIGHT_TEXT();
     UIManager::ShowTwoButtonsPopup(Format(question, PlayerName::Shown(PlayerForDuel->Nickname, PlayerForDuel->Id)),
         Guard([this](EBtnClicked button) { OnStartDuelAfterScanQrClosePopup(button); }), PUP_BTN_YES(), PUP_BTN_NO());
+}
+
+Routine DuelMatchmaker::OfferOnceBackInMenus()
+{
+    co_await WaitUntil(
+        [] { return !IsModeRunning() && !UIManager::IsPopupShow() && !UIManager::IsWaitingScreenShow(); });
+    const auto [friendId, isNew] = *std::exchange(m_offerAfterMode, std::nullopt);
+    // A duel that began meanwhile, or a friend removed meanwhile, leaves nothing to offer.
+    if (m_isCreatingRoom || m_isAwaitingAnswer || !m_inviteRequestSender.empty())
+        co_return;
+    PlayerForDuel = LocalPlayerProfile::Instance()->GetFriendProfile(friendId);
+    IsNewAddedPlayerToFriendList = isNew;
+    CheckPreparePlayerForDuel();
 }
 
 void DuelMatchmaker::OnStartDuelAfterScanQrClosePopup(EBtnClicked button)

@@ -19,7 +19,8 @@ public:
 
     /// Adds or updates a friend from a code or a link, and makes them the one to be offered.
     void AddFriendForDuel(const PlayerProfile& profile);
-    /// Asks whether to challenge `PlayerForDuel`, if there is one.
+    /// Asks whether to challenge `PlayerForDuel`, if there is one. While a game mode runs, such as the scan, the
+    /// question waits until the player is back in the menus and nothing else is being asked.
     void CheckPreparePlayerForDuel();
     /// Invites `PlayerForDuel`.
     void CreateDuelMatch();
@@ -37,6 +38,7 @@ private:
     void Awake() override { RegisterInstance(); }
     void Start() override { StartRoutine(ListenOnceInMenus()); }
     Routine ListenOnceInMenus();
+    Routine OfferOnceBackInMenus();
 
     void SendDuelRequest(const std::string& userId);
     /// A Reject that names a room calls off the invitation to that room, rather than answering one.
@@ -59,6 +61,9 @@ private:
     GameRequestData m_inviteGameRequestData;
     /// An invitation of `PlayerForDuel` that crossed this phone's own, to be taken once the room is made.
     std::optional<GameRequestData> m_crossingInvitation;
+    /// The friend to be offered a duel once no game mode runs, and whether they were new to the list.
+    std::optional<std::pair<std::string, bool>> m_offerAfterMode;
+    RoutineHandle m_offerAfterModeRoutine;
 };
 
 } // namespace Skarn

@@ -7,6 +7,7 @@
 #include "engine/Translator.h"
 #include "net/requests/GameRequestsManager.h"
 #include "platform/codec/Base64.h"
+#include "platform/links/DesktopLinks.h"
 #include "screens/meta/friends/DeepLinkData.h"
 #include "screens/meta/friends/DeepLinkManager.h"
 #include "screens/scan/qr/MyQrCodePopup.h"
@@ -241,6 +242,26 @@ TEST_F(FriendsJourney, TheLaunchLinkWaitsForTheMenuAndOnlySoundLinksCount)
     DeepLinkManager::Instance()->OnDeepLinkReceived("skarn://invite#" + Payload(R"({"UserId":")" + UserId() + "\"}"));
     EXPECT_TRUE(Play().Wait(0.5f).Reads(Translate("PUP_ERROR_LINK")) && Play().Reads(Translate("PUP_BTN_OK")));
     EXPECT_TRUE(Friends().empty() && !UIManager::IsPopupShow(EPopupType::TwoButtonsPopup));
+}
+
+TEST_F(FriendsJourney, ALinkThatArrivesDuringTheScanOffersItsDuelBackInTheMenu)
+{
+    LaunchToMenu();
+    Play().Tap("scanButton");
+    Require("the scan", [] { return GameManager::Instance()->CurrentGameMode() == EGameMode::Scan; });
+    ASSERT_TRUE(DesktopLinks::HandOver(options.platform.dataFolder, LinkOf("bo", "Bo")));
+    Require("the friend", [] { return !Friends().empty(); });
+    Play().Wait(2);
+    EXPECT_FALSE(UIManager::IsPopupShow(EPopupType::TwoButtonsPopup)) << "no duel is offered over the scan";
+
+    Play().Tap("ScanHUD/exitButton").Tap("firstButton");
+    WaitFor(EScreenType::MainMenuScreen);
+    WaitFor(EPopupType::TwoButtonsPopup);
+    EXPECT_TRUE(Play()
+                    .Screenshot("link-offer-after-scan")
+                    .Reads(Format(Translate("PUP_START_BATTLE_TEXT"), PlayerName::Shown("Bo", "bo"))));
+    Play().Tap("TwoButtonsPopup/secondButton").Wait(3);
+    EXPECT_FALSE(UIManager::IsPopupShow()) << "the offer is made once";
 }
 
 TEST_F(FriendsJourney, ALaunchLinkAndInvitationsWaitUntilThePopupsOfTheFirstStartAreClosed)
