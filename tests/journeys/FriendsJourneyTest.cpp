@@ -188,10 +188,19 @@ TEST_F(FriendsJourney, TheMatchmakingScreenOutlivesWrongCodesAndAnUnansweredInvi
         Play().Tap("OneButtonPopup/button");
     }
 
+    std::vector<std::string> sent;
+    const Subscription noteRequests = sandbox.Faults().OnAnswered.Subscribe([&](const Json& request, Json&) {
+        if (request.value("op", "") == "sendRequest")
+            sent.push_back(request["args"]["data"].value("type", ""));
+    });
+    // While the code is still in view, the back key is ignored, as the exit button is.
     HoldUpCode("bo");
-    WatchFor(EPopupType::TimerPopup);
-    Play().Screenshot("qr-matchmaking");
-    WaitFor(EPopupType::OneButtonPopup, 61);
+    Watch("the wait for an answer", [] { return UIManager::IsPopupShow(EPopupType::TimerPopup); });
+    Play().Screenshot("qr-matchmaking").PressBack().Wait(3);
+    EXPECT_TRUE(UIManager::IsPopupShow(EPopupType::TimerPopup));
+    EXPECT_THAT(sent, ElementsAre("Invite")) << "neither withdrawn nor sent again";
+    LayOnTable("empty");
+    WaitFor(EPopupType::OneButtonPopup, 58);
     Play().Tap("OneButtonPopup/button").Wait(2);
     EXPECT_TRUE(MatchmakerQR::IsReady());
     Play().Tap("exitBtn");

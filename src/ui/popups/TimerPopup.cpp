@@ -22,6 +22,7 @@ void TimerPopup::Init(float seconds, std::string firstBtnTitle, std::string seco
 
     InitTimer(seconds);
     m_isRun = true;
+    m_isBackKeyIgnored = false;
 }
 
 void TimerPopup::InitTimer(float time)
@@ -32,6 +33,8 @@ void TimerPopup::InitTimer(float time)
 
 void TimerPopup::OnBackButtonClick()
 {
+    if (m_isBackKeyIgnored)
+        return;
     CloseByBackKey(centerButton.Active() ? EBtnClicked::FirstBtn : EBtnClicked::SecondBtn);
 }
 
@@ -48,6 +51,7 @@ void TimerPopup::OnHide()
 {
     m_timerTime = 0;
     m_isRun = false;
+    m_isBackKeyIgnored = false;
     PopupBase::OnHide();
 }
 

@@ -21,6 +21,8 @@ public:
     void Init(float seconds, std::string firstBtnTitle, std::string secondBtnTitle);
     /// Sets the time left without starting the countdown.
     void InitTimer(float time);
+    /// Until the popup hides, the back key does nothing: for a wait that only a tap on its button may end.
+    void IgnoreBackKey() { m_isBackKeyIgnored = true; }
     /// As the lone button, or else the second: Unknown would say that the time ran out.
     void OnBackButtonClick() override;
 
@@ -31,6 +33,7 @@ protected:
 private:
     float m_timerTime = 0;
     bool m_isRun = false;
+    bool m_isBackKeyIgnored = false;
 };
 
 } // namespace Skarn

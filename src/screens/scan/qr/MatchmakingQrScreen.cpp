@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "net/ServerManager.h"
 #include "ui/UIManager.h"
+#include "ui/popups/TimerPopup.h"
 
 namespace Skarn {
 
@@ -79,6 +80,10 @@ void MatchmakingQrScreen::OnComplete(const UserProfileObject& opponent)
     DuelMatchmaker& matchmaker = *DuelMatchmaker::Instance();
     matchmaker.PlayerForDuel = LocalPlayerProfile::Instance()->GetFriendProfile(opponent.Id()).value_or(stranger);
     matchmaker.AwaitAnswer();
+    // Like the exit button, the back key is ignored from the code's reading to the answer: only the popup's own
+    // button calls the challenge off.
+    if (auto* wait = UIManager::GetPopup<TimerPopup>(EPopupType::TimerPopup); wait && wait->IsShowed())
+        wait->IgnoreBackKey();
     StartRoutine(ScanAgainUnlessDuelStarts());
 }
 
