@@ -60,9 +60,15 @@ TEST_F(LibraryJourney, AHeroIsLevelledEquippedAndStrippedThroughItsPage)
     EXPECT_NE(Page().stats.health.GetValue(), firstHealth);
 
     const std::string bareDamage = Page().stats.damage.GetValue();
+    std::vector<Json> slotsSent;
+    const Subscription noteSlots = sandbox.Faults().OnRoomTraffic.Subscribe([&](const auto& traffic) {
+        if (traffic.IsFromClient && traffic.Message.Code == EMessageType::BindGear)
+            slotsSent.push_back(traffic.Message.Data.value("slot", Json()));
+    });
     Play().Tap("weapon/button").Wait(0.1f).Screenshot("gear-list").Tap("weapon_02_rare/button").Screenshot("gear-fit");
     Play().Tap("applyButton").Screenshot("gear-confirm").Tap("applyButton").Wait(1).Screenshot("hero-equipped");
     EXPECT_EQ(ServerAccount().Heroes.at("chev_01").Gear.at(0), "weapon_02_rare");
+    EXPECT_EQ(slotsSent, std::vector<Json>{"0"}) << "the slot's number as a text, as the protocol says";
     EXPECT_NE(Page().stats.damage.GetValue(), bareDamage);
     ExpectClientAgreesWithServer();
 
