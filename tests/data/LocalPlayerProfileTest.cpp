@@ -62,6 +62,25 @@ TEST_F(LocalProfile, AFrameWritesOnceUnlessSomethingChangesBeforeQuitting)
     EXPECT_TRUE(Restart().GetFriendProfile("a"));
 }
 
+TEST_F(LocalProfile, EachChangeOfTheFriendsListIsOnTheDiskBeforeAnyPauseOrQuit)
+{
+    using Friends = std::vector<PlayerProfile>;
+    const struct {
+        std::function<void(LocalPlayerProfile&)> change;
+        Friends stored;
+    } changes[] = {
+        {[](auto& local) { local.AddFriendProfile("a", "Ann", 1); }, {{1, "Ann", "a"}}},
+        {[](auto& local) { local.AddFriendProfile("b", "Bo", 2); }, {{1, "Ann", "a"}, {2, "Bo", "b"}}},
+        {[](auto& local) { local.AddFriendProfile("a", "Anna", 3); }, {{3, "Anna", "a"}, {2, "Bo", "b"}}},
+        {[](auto& local) { local.DeleteFriendProfile("a"); }, {{2, "Bo", "b"}}},
+    };
+    for (const auto& [change, stored] : changes) {
+        change(Restart());
+        // A restart without a quit is a crash: only what is in the file comes back.
+        EXPECT_EQ(Restart().FriendProfilesList(), stored);
+    }
+}
+
 TEST_F(LocalProfile, NullsReadAsEmptyAndAnUnreadableFileIsSetAside)
 {
     const std::string aside = file.string() + ".unreadable";

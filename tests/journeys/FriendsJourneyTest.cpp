@@ -8,6 +8,7 @@
 #include "net/requests/GameRequestsManager.h"
 #include "platform/codec/Base64.h"
 #include "platform/links/DesktopLinks.h"
+#include "platform/storage/Files.h"
 #include "screens/meta/friends/DeepLinkData.h"
 #include "screens/meta/friends/DeepLinkManager.h"
 #include "screens/scan/qr/MyQrCodePopup.h"
@@ -217,6 +218,9 @@ TEST_F(FriendsJourney, TheLaunchLinkWaitsForTheMenuAndOnlySoundLinksCount)
     Launch();
     WaitFor(EPopupType::TwoButtonsPopup);
     EXPECT_THAT(Friends(), ElementsAre(PlayerProfile{2, "Бо", "bo"}));
+    EXPECT_NE(
+        Files::Read(LocalPlayerProfile::Instance()->FullPath()).value_or("").find(R"("Id":"bo")"), std::string::npos)
+        << "the friend is not in the file before a pause or a quit";
     Play().Tap("TwoButtonsPopup/secondButton").Wait(1);
     EXPECT_FALSE(UIManager::IsPopupShow());
 

@@ -132,6 +132,8 @@ std::optional<PlayerProfile> LocalPlayerProfile::AddFriendProfile(std::string id
     } else {
         friends.push_back(added);
     }
+    // A friend is not to be lost to a crash before the next pause.
+    SaveData();
     OnFriendProfilesListChanged.Raise(friends);
     return added;
 }
@@ -143,6 +145,7 @@ void LocalPlayerProfile::DeleteFriendProfile(std::string id)
     if (known == friends.end())
         return;
     friends.erase(known);
+    SaveData();
     OnFriendProfilesListChanged.Raise(friends);
 }
 

@@ -22,7 +22,8 @@ public:
     static constexpr const char* DirName = "LocalPlayerProfile";
     static constexpr const char* FileName = "LocalPlayerProfileData.txt";
 
-    /// Creates the instance and loads the file. It is saved on focus loss, pause and quit.
+    /// Creates the instance and loads the file. It is saved when the friends list changes, and on focus loss, pause
+    /// and quit.
     static LocalPlayerProfile& Init(LocalProfileContext context);
 
     LocalPlayerProfile(const std::filesystem::path& dataFolder, LocalProfileContext context);
