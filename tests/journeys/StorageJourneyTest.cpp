@@ -1,4 +1,5 @@
 #include "app/content/ContentController.h"
+#include "app/storage/StorageWatch.h"
 #include "core/save/GameData.h"
 #include "data/player/LocalPlayerProfile.h"
 #include "engine/Translator.h"
@@ -8,7 +9,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "tests/support/SmallDisk.h"
-#include "tests/support/journey/Journey.h"
+#include "tests/support/journey/BattleJourney.h"
 
 namespace Skarn {
 namespace {
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 constexpr char CacheFile[] = "CachingSystem.sqlite";
 
 /// The phone's data folder on a disk of its own, which the journey fills or closes.
-class StorageJourney : public Journey {
+class StorageJourney : public BattleJourney {
 protected:
     StorageJourney() { options.platform.dataFolder = disk.Root() / "phone"; }
 
@@ -185,6 +186,37 @@ TEST_F(StorageJourney, ANewFolderThatTakesNoWritesIsSaidSoOnTheLoadingScreenUnti
         "the words to go", [] { return !UIManager::IsPopupShow(EPopupType::StoragePopup); }, 10);
     EXPECT_EQ(Files::Problem(Folder()), Files::EProblem::None);
     ExpectOnline();
+}
+
+TEST_F(StorageJourney, ADiskThatFillsInTheMiddleOfABattleIsSaidSoOnlyOnceTheBattleIsOver)
+{
+    LaunchToMenu();
+    StartLevel();
+    PickTeam();
+    FightUntil("the blessing", [] { return UIManager::IsPanelShow(); });
+    disk.Fill();
+    Platform::Current().Prefs().SetInt("storageJourney", 1);
+    Platform::Current().Prefs().Save();
+
+    bool isToldInBattle = false;
+    FightUntil("the debriefing", [&] {
+        isToldInBattle |= UIManager::IsPopupShow(EPopupType::StoragePopup);
+        return UIManager::TopScreenType() == EScreenType::DebriefingScreen;
+    });
+    EXPECT_FALSE(isToldInBattle) << "the words covered the battle";
+    EXPECT_EQ(Files::Problem(Folder()), Files::EProblem::Full) << "the game still tries to save";
+    WaitFor(EPopupType::StoragePopup, 2 * StorageWatch::CheckPeriod);
+    EXPECT_TRUE(Play().Screenshot("storage-after-battle").Reads(Translate("PUP_STORAGE_FULL")));
+    Play().Tap("StoragePopup/button");
+
+    disk.Free();
+    Require(
+        "the preference on the disk",
+        [this] {
+            const auto text = Files::Read(Folder() / Platform::PreferencesFileName);
+            return text && ParseJsonObject(*text).value("storageJourney", 0) == 1;
+        },
+        10);
 }
 
 } // namespace

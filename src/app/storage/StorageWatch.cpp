@@ -1,5 +1,6 @@
 #include "app/storage/StorageWatch.h"
 
+#include "battle/BattleController.h"
 #include "core/helpers/Format.h"
 #include "engine/Log.h"
 #include "engine/Translator.h"
@@ -40,6 +41,7 @@ void StorageWatch::Check()
     const Files::EProblem problem = Files::Problem(folder);
     m_sinceTold += CheckPeriod;
     if (problem == Files::EProblem::None) {
+        m_isWaitingForBattle = false;
         if (std::exchange(m_told, Files::EProblem::None) != Files::EProblem::None) {
             Log::Info("[StorageWatch] " + folder.string() + " takes writes again");
             UIManager::HidePopup(EPopupType::StoragePopup);
@@ -48,8 +50,26 @@ void StorageWatch::Check()
     }
     const bool isLoading = UIManager::TopScreenType() == EScreenType::LoadingScreen;
     const bool isRemindingTime = isLoading && m_sinceTold >= LoadingReminderPeriod;
-    if (problem != m_told || (isRemindingTime && !UIManager::IsPopupShow(EPopupType::StoragePopup)))
-        Tell(problem);
+    if (problem == m_told && !(isRemindingTime && !UIManager::IsPopupShow(EPopupType::StoragePopup)))
+        return;
+    // The game saves on as before; only the words wait for the end of the battle.
+    if (IsBattlePlayed()) {
+        if (!std::exchange(m_isWaitingForBattle, true))
+            Log::Info("[StorageWatch] The words about the data folder wait for the end of the battle");
+        return;
+    }
+    m_isWaitingForBattle = false;
+    Tell(problem);
+}
+
+bool StorageWatch::IsBattlePlayed()
+{
+    const Battle* battle = BattleController::CurrentBattle();
+    if (!battle || !battle->CurrentBattleManager())
+        return false;
+    // The result comes while the last round still plays; the debriefing follows it.
+    return battle->CurrentBattleState() != Battle::EBattleState::Unknow
+        && UIManager::TopScreenType() != EScreenType::DebriefingScreen;
 }
 
 void StorageWatch::Tell(Files::EProblem problem)
