@@ -1,10 +1,7 @@
 #include "app/Application.h"
 
 #include "app/StartRefusal.h"
-#include "core/localization/ELanguage.h"
 #include "core/save/GameData.h"
-#include "engine/Assets.h"
-#include "engine/Translator.h"
 #include "net/cache/LocalServer.h"
 #include "platform/Memory.h"
 #include "platform/links/DesktopLinks.h"
@@ -13,16 +10,15 @@
 namespace Skarn {
 namespace {
 
-/// The words for a player whose game does not start, in the language of the save data or else the device's.
-StartRefused::Words WordsForThePlayer(Platform& platform, std::string_view term)
+/// A folder that cannot be made has no save data, so the words are in the device's language.
+Platform MakePlatform(const PlatformOptions& options)
 {
-    Translator& texts = Translator::Current();
-    texts.LoadFolder(Assets::ContentFolder() / "texts");
-    ELanguage language = GameData::StoredLanguage();
-    if (language == ELanguage::Unknown)
-        language = LanguageOfCode(platform.Device().languageCode);
-    texts.SetLanguage(CodeOfLanguage(language).value_or("en"));
-    return {texts.Get(term), texts.Get("PUP_BTN_OK"), texts.Get("UI_GAME_TITLE")};
+    try {
+        return Platform(options);
+    } catch (const DataFolderNotMade& notMade) {
+        throw StartRefused(notMade.what(),
+            WordsForThePlayer("UI_DATA_FOLDER_NOT_MADE", ELanguage::Unknown, notMade.Folder().string()));
+    }
 }
 
 } // namespace
@@ -30,7 +26,7 @@ StartRefused::Words WordsForThePlayer(Platform& platform, std::string_view term)
 Application::Application(ApplicationOptions options)
     : m_options(std::move(options))
     , m_engine(m_options.engine)
-    , m_platform(m_options.platform)
+    , m_platform(MakePlatform(m_options.platform))
     , m_settings(ApplicationSettings::Load(m_options.platform.serverUrl))
 {
     KeepLargeBlocksApart();
@@ -64,7 +60,7 @@ void Application::ClaimDataFolder()
     try {
         m_platform.Links();
     } catch (const DataFolderInUse& inUse) {
-        throw StartRefused(inUse.what(), WordsForThePlayer(m_platform, "UI_ALREADY_RUNNING"));
+        throw StartRefused(inUse.what(), WordsForThePlayer("UI_ALREADY_RUNNING", GameData::StoredLanguage()));
     }
 }
 

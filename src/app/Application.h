@@ -26,8 +26,8 @@ struct ApplicationOptions {
 /// reverse order. Its owner steps the engine, in real time or by hand. One may follow another in the same process.
 class Application {
 public:
-    /// Throws when the data folder, the camera or the shipped content is unusable; `StartRefused` when another client
-    /// runs on the data folder.
+    /// Throws when the camera or the shipped content is unusable; `StartRefused` when another client runs on the data
+    /// folder, or the folder cannot be created.
     explicit Application(ApplicationOptions options);
     ~Application();
 

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "core/localization/ELanguage.h"
+#include "platform/links/DesktopLinks.h"
+
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace Skarn {
 
@@ -25,6 +30,16 @@ public:
 private:
     Words m_words;
 };
+
+/// The words of a term for a player whose game does not start, in the stored language, or else the device's. A `{0}`
+/// in the text stands for `argument`.
+StartRefused::Words WordsForThePlayer(std::string_view term, ELanguage stored, std::string_view argument = {});
+
+/// The language that the game on a data folder keeps in its preferences; Unknown when none can be read.
+ELanguage StoredLanguageOf(const std::filesystem::path& dataFolder);
+
+/// Why a link did not reach the game that runs on the data folder, which goes on without it.
+StartRefused LinkRefusal(const LinkNotPassed& notPassed, const std::filesystem::path& dataFolder);
 
 /// The words in a small window of their own, with a button that closes it; the application ends when its last window
 /// closes, as by default. Throws std::runtime_error when the window cannot be made.

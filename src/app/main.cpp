@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 using namespace Skarn;
@@ -41,17 +42,24 @@ int Run(int argc, char** argv)
 {
     ApplicationOptions options = ReadOptions(argc, argv);
     const std::string& link = options.platform.launchLink;
-    if (!link.empty() && DesktopLinks::HandOver(options.platform.ResolvedDataFolder(), link))
-        return 0;
+    std::optional<LinkNotPassed> notPassed;
+    try {
+        if (!link.empty() && DesktopLinks::HandOver(options.platform.ResolvedDataFolder(), link))
+            return 0;
+    } catch (const LinkNotPassed& failure) {
+        notPassed = failure;
+    }
 
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        throw std::runtime_error("There is no display to open a window on.");
+        throw std::runtime_error(notPassed ? notPassed->what() : "There is no display to open a window on.");
 
     // The default back end crashes when its plug-ins are missing.
     SetDefaultEnvironment("QT_MEDIA_BACKEND", "ffmpeg");
     Log::SetEnabled(options.platform.isDebug);
     const QGuiApplication qt(argc, argv);
+    if (notPassed)
+        return Refuse(LinkRefusal(*notPassed, options.platform.ResolvedDataFolder()));
 
     std::optional<Application> application;
     try {

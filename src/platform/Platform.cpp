@@ -31,8 +31,12 @@ Platform* s_current = nullptr;
 PlatformOptions PrepareDataFolder(PlatformOptions options)
 {
     options.dataFolder = options.ResolvedDataFolder();
-    if (fs::create_directories(options.dataFolder))
-        fs::permissions(options.dataFolder, fs::perms::owner_all);
+    try {
+        if (fs::create_directories(options.dataFolder))
+            fs::permissions(options.dataFolder, fs::perms::owner_all);
+    } catch (const fs::filesystem_error& failure) {
+        throw DataFolderNotMade(failure, options.dataFolder);
+    }
     return options;
 }
 
@@ -60,6 +64,12 @@ void OpenInBrowser(const std::string& url)
 
 } // namespace
 
+DataFolderNotMade::DataFolderNotMade(const fs::filesystem_error& failure, fs::path folder)
+    : std::runtime_error(fmt::format("Can't create the data folder {}: {}", folder.string(), failure.code().message()))
+    , m_folder(std::move(folder))
+{
+}
+
 fs::path PlatformOptions::ResolvedDataFolder() const
 {
     if (dataFolder.empty())
@@ -70,7 +80,7 @@ fs::path PlatformOptions::ResolvedDataFolder() const
 Platform::Platform(PlatformOptions options)
     : m_options(PrepareDataFolder(std::move(options)))
     , m_device(DetectDevice())
-    , m_preferences(std::make_unique<Preferences>(DataFolder() / "preferences.json"))
+    , m_preferences(std::make_unique<Preferences>(DataFolder() / PreferencesFileName))
     , m_http(std::make_unique<DesktopHttpClient>())
     , m_remoteSettings(std::make_unique<RemoteSettings>(m_options.serverUrl + "/config"))
     , m_backend(std::make_unique<WebSocketBackend>(QUrl(QString::fromStdString(m_options.serverUrl))))

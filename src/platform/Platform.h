@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace Skarn {
@@ -39,10 +40,23 @@ struct PlatformOptions {
     std::filesystem::path ResolvedDataFolder() const;
 };
 
+/// The data folder is not there and cannot be created.
+class DataFolderNotMade : public std::runtime_error {
+public:
+    DataFolderNotMade(const std::filesystem::filesystem_error& failure, std::filesystem::path folder);
+
+    const std::filesystem::path& Folder() const { return m_folder; }
+
+private:
+    std::filesystem::path m_folder;
+};
+
 /// Owns the services that one client has of its device. It is created after the engine and destroyed before it.
 class Platform {
 public:
-    /// Throws std::filesystem::filesystem_error when the data folder cannot be created.
+    static constexpr const char* PreferencesFileName = "preferences.json";
+
+    /// Throws `DataFolderNotMade` when the data folder cannot be created.
     explicit Platform(PlatformOptions options);
     ~Platform();
 

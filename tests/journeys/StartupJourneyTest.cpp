@@ -6,11 +6,12 @@
 #include "engine/Translator.h"
 #include "net/ServerManager.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/FolderLock.h"
 #include "sandbox/content/ContentService.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/journey/Journey.h"
 
 #include <QDeadlineTimer>
-#include <QLockFile>
 #include <QProcess>
 #include <QQuickItem>
 #include <QTest>
@@ -38,12 +39,55 @@ protected:
     }
 
     /// Takes the data folder as a game that runs on it does.
-    QLockFile& HoldTheFolder()
+    void HoldTheFolder()
     {
         std::filesystem::create_directories(options.platform.dataFolder);
-        m_running.emplace(QString::fromStdString((options.platform.dataFolder / "client.lock").string()));
-        EXPECT_TRUE(m_running->tryLock());
-        return *m_running;
+        m_running.emplace(options.platform.dataFolder);
+        EXPECT_EQ(m_running->State(), FolderLock::EState::Held);
+    }
+
+    /// The words of a client that does not start, shown as the program shows them: all in the window, with a button
+    /// for a finger that closes it.
+    static void ExpectTheWindow(const StartRefused::Words& words, const std::string& screenshot)
+    {
+        const StartRefusalWindow refusal(words);
+        QQuickWindow& window = refusal.Window();
+        Player look(window, [] { QCoreApplication::processEvents(); });
+        look.Screenshot(screenshot);
+        EXPECT_TRUE(window.isVisible());
+        const QRectF message = look.WhereIs(words.message);
+        EXPECT_FALSE(message.isEmpty()) << words.message;
+        EXPECT_TRUE(QRectF(QPointF(), window.size()).contains(message)) << "the message is not all in the window";
+        EXPECT_TRUE(look.Reads(words.button));
+
+        const auto* button = window.findChild<QQuickItem*>("closeButton");
+        ASSERT_TRUE(button);
+        EXPECT_GE(button->height(), 64) << "a touch target";
+        QTest::mouseClick(&window, Qt::LeftButton, {}, button->mapToScene(button->boundingRect().center()).toPoint());
+        EXPECT_FALSE(window.isVisible());
+    }
+
+    /// Starts the real program, which is to say `said` on its standard error and then wait in its window.
+    void ExpectTheProgramToRefuse(const QStringList& arguments, const QByteArray& said)
+    {
+        QProcess program;
+        program.start(QCoreApplication::applicationDirPath() + "/skarn",
+            QStringList{"--server", QString::fromStdString(sandbox.Url()), "--camera", "none"} + arguments);
+        ASSERT_TRUE(program.waitForStarted(-1));
+        QByteArray told;
+        const QDeadlineTimer patience(std::chrono::seconds(60));
+        while (!told.contains(said) && program.state() == QProcess::Running && !patience.hasExpired()) {
+            program.waitForReadyRead(100);
+            told += program.readAllStandardError();
+        }
+        EXPECT_TRUE(told.contains("skarn: " + said)) << told.toStdString();
+        // Its window waits for the player.
+        EXPECT_FALSE(program.waitForFinished(2000)) << "it ended without a word to a player who sees no terminal";
+
+        program.terminate();
+        ASSERT_TRUE(program.waitForFinished(60'000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 1) << program.readAllStandardError().toStdString();
     }
 
     std::vector<ContentService::BundleRequest> downloads;
@@ -51,7 +95,7 @@ protected:
         [this](const ContentService::BundleRequest& request) { downloads.push_back(request); });
 
 private:
-    std::optional<QLockFile> m_running;
+    std::optional<FolderLock> m_running;
 };
 
 TEST_F(StartupJourney, TheFirstLaunchDownloadsAndCautionsAndTheSecondDoesNeither)
@@ -200,45 +244,52 @@ TEST_F(StartupJourney, ASecondGameOnAFolderInUseSaysSoInAWindowInThePlayersLangu
     ASSERT_TRUE(words) << "the second game started";
     EXPECT_EQ(words->message, "Skarn уже запущено. Перейдіть до його вікна.");
     EXPECT_EQ(words->button, "Гаразд");
-
-    const StartRefusalWindow refusal(*words);
-    QQuickWindow& window = refusal.Window();
-    Player look(window, [] { QCoreApplication::processEvents(); });
-    look.Screenshot("second-game");
-    EXPECT_TRUE(window.isVisible());
-    const QRectF message = look.WhereIs(words->message);
-    EXPECT_TRUE(QRectF(QPointF(), window.size()).contains(message)) << "the message is not all in the window";
-    EXPECT_TRUE(look.Reads(words->button));
-
-    const auto* button = window.findChild<QQuickItem*>("closeButton");
-    ASSERT_TRUE(button);
-    EXPECT_GE(button->height(), 64) << "a touch target";
-    QTest::mouseClick(&window, Qt::LeftButton, {}, button->mapToScene(button->boundingRect().center()).toPoint());
-    EXPECT_FALSE(window.isVisible());
+    ExpectTheWindow(*words, "second-game");
 }
 
 TEST_F(StartupJourney, ASecondGameProgramOnAFolderInUseKeepsItsWindowOpenAndEndsWithAFailure)
 {
     HoldTheFolder();
-    QProcess second;
-    second.start(QCoreApplication::applicationDirPath() + "/skarn",
-        {"--data-dir", QString::fromStdString(options.platform.dataFolder.string()), "--server",
-            QString::fromStdString(sandbox.Url()), "--camera", "none"});
-    ASSERT_TRUE(second.waitForStarted(-1));
-    QByteArray said;
-    const QDeadlineTimer patience(std::chrono::seconds(60));
-    while (!said.contains("already runs") && second.state() == QProcess::Running && !patience.hasExpired()) {
-        second.waitForReadyRead(100);
-        said += second.readAllStandardError();
-    }
-    EXPECT_TRUE(said.contains("skarn: The game already runs on this data folder.")) << said.toStdString();
-    // Its window waits for the player.
-    EXPECT_FALSE(second.waitForFinished(2000)) << "it ended without a word to a player who sees no terminal";
+    ExpectTheProgramToRefuse({"--data-dir", QString::fromStdString(options.platform.dataFolder.string())},
+        "The game already runs on this data folder.");
+}
 
-    second.terminate();
-    ASSERT_TRUE(second.waitForFinished(60'000));
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 1) << second.readAllStandardError().toStdString();
+TEST_F(StartupJourney, ADataFolderThatCannotBeMadeIsNamedInAWindow)
+{
+    SmallDisk closed("1m");
+    ASSERT_TRUE(closed.IsMounted());
+    closed.SetReadOnly(true);
+    const std::filesystem::path file = options.platform.dataFolder.parent_path() / "a-file";
+    ASSERT_TRUE(Files::Replace(file, "not a folder"));
+    const struct {
+        std::filesystem::path folder;
+        const char* why;
+    } folders[] = {
+        {closed.Root() / "phone", "Read-only file system"},
+        {file / "phone", "Not a directory"},
+        {file.parent_path() / std::string(256, 'n'), "File name too long"},
+    };
+    for (const auto& [folder, why] : folders) {
+        ApplicationOptions unmade = options;
+        unmade.platform.dataFolder = folder;
+        std::optional<StartRefused::Words> words;
+        try {
+            const Application game(unmade);
+        } catch (const StartRefused& refused) {
+            EXPECT_EQ(refused.what(), "Can't create the data folder " + folder.string() + ": " + why);
+            words = refused.ForThePlayer();
+        }
+        ASSERT_TRUE(words) << folder << " is taken for a data folder";
+        EXPECT_EQ(words->message,
+            "Skarn can't create its data folder:\n" + folder.string()
+                + "\nChoose a folder that can be created and written to.");
+    }
+
+    // A name of one piece is broken where it meets the edge.
+    ExpectTheWindow(
+        WordsForThePlayer("UI_DATA_FOLDER_NOT_MADE", ELanguage::Rus, folders[2].folder.string()), "folder-not-made");
+    ExpectTheProgramToRefuse(
+        {"--data-dir", QString::fromStdString((file / "phone").string())}, "Can't create the data folder");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "app/StartRefusal.h"
 #include "app/content/ContentController.h"
 #include "app/storage/StorageWatch.h"
 #include "core/save/GameData.h"
@@ -6,10 +7,16 @@
 #include "net/ServerManager.h"
 #include "net/cache/LocalServer.h"
 #include "platform/Platform.h"
+#include "platform/links/DesktopLinks.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/journey/BattleJourney.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <gmock/gmock.h>
 
 namespace Skarn {
 namespace {
@@ -186,6 +193,80 @@ TEST_F(StorageJourney, ANewFolderThatTakesNoWritesIsSaidSoOnTheLoadingScreenUnti
         "the words to go", [] { return !UIManager::IsPopupShow(EPopupType::StoragePopup); }, 10);
     EXPECT_EQ(Files::Problem(Folder()), Files::EProblem::None);
     ExpectOnline();
+}
+
+TEST_F(StorageJourney, TheFolderIsClaimedWheneverItCanBeWritten)
+{
+    PlayAFolder();
+    // As a folder that has never been claimed: no lock file is there to take.
+    fs::remove(Folder() / "client.lock");
+    disk.SetReadOnly(true);
+    LaunchToTheWords("PUP_STORAGE_NOT_WRITABLE");
+    const auto isClaimed = [this] {
+        try {
+            const DesktopLinks second(Folder());
+            return false;
+        } catch (const DataFolderInUse&) {
+            return true;
+        }
+    };
+    EXPECT_FALSE(isClaimed());
+
+    disk.SetReadOnly(false);
+    Require("the claim", isClaimed, 2);
+    Require(
+        "the words to go", [] { return !UIManager::IsPopupShow(EPopupType::StoragePopup); }, 10);
+
+    // Deleted while the game runs: its next write makes the folder again, and the game claims it anew.
+    fs::remove_all(Folder());
+    Platform::Current().Prefs().SetInt("storageJourney", 1);
+    Platform::Current().Prefs().Save();
+    Require("the claim of the new folder", isClaimed, 2);
+}
+
+TEST_F(StorageJourney, ALinkForAGameOnAFullDiskIsLostInWordsThatThePersonSees)
+{
+    LaunchToMenu();
+    GameData::Instance()->SetLanguage(ELanguage::Rus);
+    Platform::Current().Prefs().Save();
+    disk.Fill();
+    const std::string link = "skarn://invite#abc";
+
+    std::optional<StartRefused> refused;
+    try {
+        EXPECT_TRUE(DesktopLinks::HandOver(Folder(), link)) << "the running game is not seen";
+    } catch (const LinkNotPassed& notPassed) {
+        refused = LinkRefusal(notPassed, Folder());
+    }
+    ASSERT_TRUE(refused);
+    EXPECT_THAT(refused->what(), testing::HasSubstr(": No space left on device. The link cannot be passed"));
+    const StartRefused::Words& words = refused->ForThePlayer();
+    EXPECT_EQ(words.message,
+        "Skarn уже запущен, но ссылку нельзя передать: диск его папки данных заполнен.\n" + Folder().string()
+            + "\nОсвободите место и откройте ссылку ещё раз.");
+    {
+        const StartRefusalWindow window(words);
+        Player look(window.Window(), [] { QCoreApplication::processEvents(); });
+        EXPECT_TRUE(look.Screenshot("link-on-full-disk").Reads(words.message));
+    }
+
+    // The real program says so in its window, and fails.
+    QProcess second;
+    second.start(QCoreApplication::applicationDirPath() + "/skarn",
+        {"--data-dir", QString::fromStdString(Folder().string()), QString::fromStdString(link)});
+    ASSERT_TRUE(second.waitForStarted(-1));
+    QByteArray said;
+    const QDeadlineTimer patience(std::chrono::seconds(60));
+    while (!said.contains("cannot be passed") && second.state() == QProcess::Running && !patience.hasExpired()) {
+        second.waitForReadyRead(100);
+        said += second.readAllStandardError();
+    }
+    EXPECT_TRUE(said.contains("No space left on device. The link cannot be passed")) << said.toStdString();
+    EXPECT_FALSE(second.waitForFinished(2000)) << "it ended without a word to a person who sees no terminal";
+    second.terminate();
+    ASSERT_TRUE(second.waitForFinished(60'000));
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_TRUE(ServerManager::IsReady()) << "the running game goes on";
 }
 
 TEST_F(StorageJourney, ADiskThatFillsInTheMiddleOfABattleIsSaidSoOnlyOnceTheBattleIsOver)

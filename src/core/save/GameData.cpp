@@ -35,8 +35,13 @@ void GameData::Awake()
 
 ELanguage GameData::StoredLanguage()
 {
+    return StoredLanguage(Platform::Current().Prefs());
+}
+
+ELanguage GameData::StoredLanguage(const Preferences& preferences)
+{
     try {
-        return FromJsonText<GameDataSaveObject>(Platform::Current().Prefs().GetString(PrefsKey)).language;
+        return FromJsonText<GameDataSaveObject>(preferences.GetString(PrefsKey)).language;
     } catch (const CodecError&) {
         return ELanguage::Unknown;
     }

@@ -8,6 +8,8 @@
 
 namespace Skarn {
 
+class Preferences;
+
 struct DungeonState;
 
 /// The save data of this device. Every setter writes the whole record to the preferences.
@@ -18,6 +20,7 @@ public:
 
     /// The language stored with the record, for a moment before any Instance exists; Unknown when there is none.
     static ELanguage StoredLanguage();
+    static ELanguage StoredLanguage(const Preferences& preferences);
 
     /// An unreadable record is logged and changes nothing.
     void Load();
