@@ -253,6 +253,24 @@ TEST_F(BattleFlow, AfterARoundThatCannotBeReadTheNextStateSetsTheHudAndTheStandR
     EXPECT_EQ(Hud().mySide.healthBar.Value(), 100);
 }
 
+TEST_F(BattleFlow, EachActionsStateSetsTheMaximumOfTheBarItHits)
+{
+    PlaceBothFighters();
+    // A skill has lowered the orc's full health between the two blows.
+    BattleRound round = RoundWonBy(me);
+    round.Actions[0].DefenderState.Health = MinMaxData(120, 120);
+    round.Actions[1] = round.Actions[0];
+    round.Actions[1].DefenderState.Health = MinMaxData(75, 100);
+    round.Actions[1].ActionValue = 0;
+    Hear(EMessageType::Round, ToJson(round));
+    Play().Wait(1.4f);
+    EXPECT_EQ(Hud().enemySide.healthBar.MaxValue(), 120);
+    Play().Wait(2).Screenshot("bar-maximum-from-the-state");
+    EXPECT_EQ(Hud().enemySide.healthBar.Value(), 75);
+    EXPECT_EQ(Hud().enemySide.healthBar.MaxValue(), 100);
+    EXPECT_TRUE(Play().Reads("75/100"));
+}
+
 TEST_F(ScriptedDuel, AChooseIsAnsweredForTheSideThatTheRoomNamesOrNotAtAll)
 {
     // The room's state names only the opponent, so the request itself must name the side.

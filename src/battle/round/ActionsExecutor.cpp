@@ -35,9 +35,10 @@ EPlayerTeam TeamOf(const CharacterContainer* slot, const BattleAction& action, b
     return EPlayerTeam::Unknown;
 }
 
-void MoveHealthBar(EPlayerTeam team, int from, float damage)
+/// The blow starts from the state of the fighter that it hits, maximum included.
+void MoveHealthBar(EPlayerTeam team, const RADaziderData& struck, float damage)
 {
-    BattleController::Hud().SetHealth(team, static_cast<float>(from), true);
+    BattleController::Hud().SetHealth(team, static_cast<float>(struck.HP()), static_cast<float>(struck.MaxHP()), true);
     BattleController::Hud().UpdateHealth(team, damage);
 }
 
@@ -158,7 +159,7 @@ void ActionsExecutor::OnHit(const BattleAction& action, CharacterContainer* targ
     CharacterContainer* source = PlayView::SlotOf(action.OwnerId);
     if (source && target)
         FloatingDamageManager::ShowDamage(action.ActionType, source, target, damage, action.ActionFactor);
-    MoveHealthBar(TeamOf(source ? target : nullptr, action, false), action.DefenderState.HP(), damage);
+    MoveHealthBar(TeamOf(source ? target : nullptr, action, false), action.DefenderState, damage);
 }
 
 void ActionsExecutor::OnHeal(const BattleAction& action)
@@ -167,7 +168,7 @@ void ActionsExecutor::OnHeal(const BattleAction& action)
     CharacterContainer* healed = PlayView::SlotOf(action.OwnerId);
     if (healed)
         FloatingDamageManager::ShowDamage(EEffectType::Heal, healed, healed, amount, amount);
-    MoveHealthBar(TeamOf(healed, action, true), action.AttackerState.HP(), -amount);
+    MoveHealthBar(TeamOf(healed, action, true), action.AttackerState, -amount);
 }
 
 void ActionsExecutor::PlayEvents(const BattleAction& action, EEffectPhase phase)

@@ -66,7 +66,7 @@ void ShowOpening(const BattleRound& round)
 void ShowState(EPlayerTeam team, const RADaziderData& fighter)
 {
     GamePlayHUD& hud = BattleController::Hud();
-    hud.SetHealth(team, static_cast<float>(fighter.HP()), true);
+    hud.SetHealth(team, static_cast<float>(fighter.HP()), static_cast<float>(fighter.MaxHP()), true);
     hud.UpdateDamage(team, fighter.MinDamage(), fighter.MaxDamage());
     hud.UpdateArmor(team, fighter.MinArmor());
 }

@@ -103,6 +103,16 @@ void BattleHUD::SetHealth(EPlayerTeam team, float hp, bool)
         bar->Set(hp, bar->MaxValue(), bar->Color(), false);
 }
 
+void BattleHUD::SetHealth(EPlayerTeam team, float hp, float maxHP, bool)
+{
+    FighterHealth* bar = GetHealthBar(team);
+    if (!bar)
+        return;
+    const float max = maxHP > 0 ? maxHP : bar->MaxValue();
+    if (bar->Value() != hp || bar->MaxValue() != max)
+        bar->Set(hp, max, bar->Color(), false);
+}
+
 void BattleHUD::UpdateHealth(EPlayerTeam team, float damage)
 {
     if (FighterHealth* bar = GetHealthBar(team)) {

@@ -36,6 +36,8 @@ public:
     void SetHealth(EPlayerTeam team, const std::string& title, float hp, float maxHP, QColor color) override;
     /// Always animates, whatever `immediate` says.
     void SetHealth(EPlayerTeam team, float hp, bool immediate) override;
+    /// Always animates, whatever `immediate` says.
+    void SetHealth(EPlayerTeam team, float hp, float maxHP, bool immediate) override;
     void UpdateHealth(EPlayerTeam team, float damage) override;
     void SetDamage(EPlayerTeam team, int minDamage, int maxDamage) override;
     void UpdateDamage(EPlayerTeam team, int minDamage, int maxDamage) override;

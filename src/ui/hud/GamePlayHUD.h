@@ -46,6 +46,9 @@ public:
 
     virtual void SetHealth(EPlayerTeam, const std::string& /*title*/, float /*hp*/, float /*maxHP*/, QColor) { }
     virtual void SetHealth(EPlayerTeam, float /*hp*/, bool /*immediate*/) { }
+    /// As a round's state gives the fighter: its health now and its full health. A full health of 0 or less keeps
+    /// the bar's maximum.
+    virtual void SetHealth(EPlayerTeam, float /*hp*/, float /*maxHP*/, bool /*immediate*/) { }
     virtual void UpdateHealth(EPlayerTeam, float /*damage*/) { }
     virtual void SetDamage(EPlayerTeam, int /*minDamage*/, int /*maxDamage*/) { }
     virtual void UpdateDamage(EPlayerTeam, int /*minDamage*/, int /*maxDamage*/) { }
