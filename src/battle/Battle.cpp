@@ -160,7 +160,11 @@ void Battle::FighterDied(const std::string& charId)
 
 int Battle::FightersNumber(const BattleUserObject& participant) const
 {
-    return participant.IsMe() ? MyLivingFightersCount() : m_enemyFightersNumber;
+    if (participant.IsMe())
+        return MyLivingFightersCount();
+    // Every round lost costs a hero, so the rounds that the state counts as lost tell of falls in rounds that could not
+    // be read as well.
+    return std::min(m_enemyFightersNumber, std::max(m_enemyPoolSize - participant.RoundLoss, 0));
 }
 
 void Battle::UpdateFightersNumber()

@@ -142,6 +142,8 @@ protected:
     std::string m_roundLoserFighterId;
     std::vector<TeamPoolFighter> m_teamPool;
     int m_enemyFightersNumber = 0;
+    /// The enemy's hero count at the start.
+    int m_enemyPoolSize = 0;
 
 private:
     void OnPlayerJoined(const BattleUserObject& participant);

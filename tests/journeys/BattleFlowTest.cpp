@@ -271,6 +271,73 @@ TEST_F(BattleFlow, EachActionsStateSetsTheMaximumOfTheBarItHits)
     EXPECT_TRUE(Play().Reads("75/100"));
 }
 
+/// A dungeon level against a bot, with a server that the test speaks for, once both fighters stand.
+struct ScriptedDungeon : FaultJourney {
+    void SetUp() override
+    {
+        options.platform.camera = "none";
+        LaunchToMenu();
+        me = UserId();
+        ScriptedRoom::Replace(sandbox.Rooms(), RoomTypes::SOLO);
+        GameManager::Instance()->StartDungeomMode(0, 0);
+        Require("the room", [this] { return ScriptedRoom::Find(sandbox.Rooms(), RoomTypes::SOLO) != nullptr; });
+        Room().players = {ScriptedRoom::Participant(me, "TeamA"), ScriptedRoom::Participant("bot", "TeamB")};
+        Hear(EMessageType::Prepare, {{"tokens", 4}, {"pool_size", 2}, {"data", {{"chev_01", 2}, {"elf_01", 2}}}},
+            FlagRUN);
+        PickTeam({"chev_01", "elf_01"});
+        Hear(EMessageType::Prepare, {{"pool_size", 2}}, FlagFIN);
+
+        Hear(EMessageType::Choose, {{"player_id", me}, {"team_id", "TeamA"}});
+        FightUntil("my choice", [this] { return !Room().heard.empty(); });
+        Room().players[0] = ScriptedRoom::Participant(me, "TeamA", "chev_01");
+        Hear(EMessageType::Service,
+            {{"code", "Choose"}, {"player_id", me}, {"team_id", "TeamA"}, {"fighter_id", "chev_01"}});
+        EnterBot("orc_01");
+    }
+
+    ScriptedRoom& Room() { return *ScriptedRoom::Find(sandbox.Rooms(), RoomTypes::SOLO); }
+    static BattleHUD& Hud() { return dynamic_cast<BattleHUD&>(BattleController::Hud()); }
+
+    void Hear(EMessageType type, Json payload = Json::object(), EServerFlags flags = None)
+    {
+        Room().heard.clear();
+        Room().Say(type, std::move(payload), flags);
+        Play().Wait(0.3f);
+    }
+
+    void EnterBot(const std::string& fighter)
+    {
+        Room().players[1]["fighter"] = ScriptedRoom::Fighter(fighter, 100);
+        Hear(EMessageType::Service,
+            {{"code", "Choose"}, {"player_id", "bot"}, {"team_id", "TeamB"}, {"fighter_id", fighter}, {"is_ai", true}});
+        Play().Wait(2);
+    }
+
+    void OpenBlessing() { Hear(EMessageType::Bless, {{"player_id", me}, {"data", Bytes{1, 2, 3}}}, FlagRDY); }
+
+    std::string me;
+};
+
+TEST_F(ScriptedDungeon, AfterARoundThatCannotBeReadTheNextStateSetsTheHeaderAndTheEnemysCount)
+{
+    OpenBlessing();
+    ASSERT_EQ(Hud().roundInfo.infoText.Text(), "Round 1");
+    ASSERT_EQ(Hud().enemySide.fightersNumber.numberText.Text(), "2");
+
+    // The round in which the orc falls cannot be read; the state of the bot's next fighter counts it.
+    Hear(EMessageType::Round, {{"winner_id", me}, {"loser_id", "bot"}, {"round", "notalist"}});
+    Room().players[0]["stats"] = WriteJson({{"wins", 1}, {"loss", 0}, {"energy", 0}});
+    Room().players[1]["stats"] = WriteJson({{"wins", 0}, {"loss", 1}, {"energy", 0}});
+    Room().players[1]["last_fighter_id"] = "orc_01";
+    EnterBot("mage_01");
+    OpenBlessing();
+    Play().Screenshot("header-after-an-unreadable-round");
+    EXPECT_EQ(Hud().enemySide.fightersNumber.numberText.Text(), "1");
+    EXPECT_EQ(Hud().roundInfo.infoText.Text(), "Round 2");
+    EXPECT_TRUE(Play().Reads("Round 2"));
+    ReturnToMenu();
+}
+
 TEST_F(ScriptedDuel, AChooseIsAnsweredForTheSideThatTheRoomNamesOrNotAtAll)
 {
     // The room's state names only the opponent, so the request itself must name the side.

@@ -73,7 +73,14 @@ void BattleSingle::OnBlessEvent(const BlessEventData& event)
 {
     TeamBattle::OnBlessEvent(event);
     if (event.Event == EServerFlags::FlagRDY)
-        Hud().SetRoundNumber(m_roundIndex);
+        Hud().SetRoundNumber(RoundNumber());
+}
+
+int BattleSingle::RoundNumber() const
+{
+    // The state counts the rounds that could not be read too.
+    const BattleUserObject* me = m_battleManager ? m_battleManager->GetMyProfile() : nullptr;
+    return std::max(m_roundIndex, me ? me->RoundWins + me->RoundLoss + 1 : 1);
 }
 
 void BattleSingle::OnRoundEnd()

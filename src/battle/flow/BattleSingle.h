@@ -23,6 +23,8 @@ protected:
 private:
     void CreateBot();
     void RecordOutcome();
+    /// The round that is about to be played, from 1.
+    int RoundNumber() const;
 
     /// The bot's fighter from its announcement until it stands on the table.
     std::optional<FighterChoice> m_pendingBot;

@@ -92,6 +92,7 @@ void TeamBattle::OnPrepareMessage(const IncomingMessageData& message)
         ActionHelpers::SafeInvoke(OnPrepare);
     } else if (message.Has(FlagFIN)) {
         m_enemyFightersNumber = DictionaryHelpers::GetIntValue(message.Data, JSONFields::POOL_SIZE, 1);
+        m_enemyPoolSize = m_enemyFightersNumber;
         ActionHelpers::SafeInvoke(OnReadyStart);
     }
 }
