@@ -566,6 +566,28 @@ TEST_F(BattleFlow, ARankWhoseLevelDisagreesWithItsExperienceIsDrawnByTheExperien
     ReturnToMenu();
 }
 
+TEST_F(BattleFlow, TheDebriefingAndTheMenuDrawOneRankFromBothSectionsExperience)
+{
+    PlaceBothFighters();
+    // The total gives the duel's experience alone; the player's is that of both sections, 770, which is rank 2.
+    Hear(EMessageType::Result,
+        {{"winner_id", me},
+            {"rank",
+                {{"level", 1}, {"level_gain", 0}, {"total_xp", 350}, {"xp_gain", 350},
+                    {"solo_rank", {{"xp", 420}, {"wins", 3}, {"loss", 0}, {"level", 4}}},
+                    {"duel_rank", {{"xp", 350}, {"wins", 1}, {"loss", 0}}}}}});
+    WaitFor(EScreenType::DebriefingScreen);
+    EXPECT_TRUE(Play().Wait(0.1f).Reads("420/500")) << "the count-up starts from the experience before the battle";
+    WaitFor(EPopupType::RankUpPopup);
+    Play().Wait(1).Screenshot("rank-up-after-a-duel");
+    Play().Tap("RankUpPopup/continueButton").Wait(1);
+    EXPECT_TRUE(Play().Reads("270/600"));
+    EXPECT_EQ(ServerManager::Instance()->UserProfile()->Level(), 2u);
+    EXPECT_EQ(ServerManager::Instance()->UserProfile()->TotalXP(), 770);
+    ReturnToMenu();
+    EXPECT_TRUE(Play().Wait(1).Reads("270/600"));
+}
+
 TEST_F(BattleFlow, AResultWithoutAReadableWinnerEndsInTheErrorPopup)
 {
     PlaceBothFighters();

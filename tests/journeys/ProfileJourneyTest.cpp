@@ -36,14 +36,15 @@ TEST_F(ProfileJourney, TheRankCountsUpFromBeforeTheBattleAndNeverPastTheTop)
         bool hasRisen;
         bool hasBar;
     } cases[] = {
-        {{5, 1, 520, 40}, "4: 80/100", "5: 20/100", true, true},
-        {{4, 0, 480, 0}, "4: 80/100", "4: 80/100", false, true},
-        {{5, 1, 500, 1}, "4: 99/100", "5: 0/100", true, true},
-        {{5, 4, 510, 500}, "1: 10/200", "5: 10/100", true, true},
-        {{6, 1, 900, 350}, "5: 50/100", "6: ", true, false},
-        {{6, 0, 700, 100}, "6: ", "6: ", false, false},
-        {{99, 0, 700, 100}, "6: ", "6: ", false, false},
-        {{0, 0, 30, 30}, "1: 0/200", "1: 30/200", false, true},
+        // The experience is that of both sections; the total only repeats it, and is not drawn.
+        {{5, 1, 520, 40, {300}, {220}}, "4: 80/100", "5: 20/100", true, true},
+        {{4, 0, 480, 0, {480}, {}}, "4: 80/100", "4: 80/100", false, true},
+        {{5, 1, 500, 1, {}, {500}}, "4: 99/100", "5: 0/100", true, true},
+        {{5, 4, 510, 500, {10}, {500}}, "1: 10/200", "5: 10/100", true, true},
+        {{6, 1, 900, 350, {900}, {}}, "5: 50/100", "6: ", true, false},
+        {{6, 0, 700, 100, {600}, {100}}, "6: ", "6: ", false, false},
+        {{99, 0, 700, 100, {700}, {}}, "6: ", "6: ", false, false},
+        {{0, 0, 0, 30, {30}, {}}, "1: 0/200", "1: 30/200", false, true},
     };
     LaunchToMenu();
     UseShortRankTable();

@@ -1,6 +1,7 @@
 #include "data/battle/BattleResultStruct.h"
 
 #include "core/helpers/Format.h"
+#include "core/helpers/MathHelpers.h"
 #include "core/helpers/StringHelpers.h"
 
 #include <algorithm>
@@ -70,6 +71,11 @@ void SoloRankStruct::MapJson(JsonMapper& json)
     json("wins", Wins);
     json("loss", Loss);
     json("level", Level);
+}
+
+int BattleRankStruct::Experience() const
+{
+    return MathHelpers::SaturatingAdd(SoloRank.XP, DuelRank.XP);
 }
 
 void BattleRankStruct::MapJson(JsonMapper& json)

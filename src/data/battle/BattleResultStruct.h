@@ -24,7 +24,8 @@ struct SoloRankStruct {
     void MapJson(JsonMapper& json);
 };
 
-/// The player's rank progress in a battle.
+/// The player's rank progress in a battle. The sections hold the player's experience; the level and the total only
+/// repeat what they say.
 struct BattleRankStruct {
     unsigned Level = 0;
     int LevelsGained = 0;
@@ -32,6 +33,9 @@ struct BattleRankStruct {
     int XPGained = 0;
     SoloRankStruct SoloRank{};
     DuelRankStruct DuelRank{};
+
+    /// The player's experience after the battle: that of both sections, as the account adds it up.
+    int Experience() const;
 
     void MapJson(JsonMapper& json);
 };

@@ -103,7 +103,8 @@ void DebriefingScreen::BlockInputs(bool isBlocked)
 
 void DebriefingScreen::OnRankUpdated(bool rankUpdated)
 {
-    if (!root.BattleChestDatas().empty())
+    // A new rank is told also after a battle without chests.
+    if (rankUpdated || !root.BattleChestDatas().empty())
         StartRoutine(PresentRewards(rankUpdated));
 }
 
@@ -113,6 +114,8 @@ Routine DebriefingScreen::PresentRewards(bool rankUpdated)
         popup->Init(m_rankReward ? std::optional(ChestRewardData::Of(m_rankReward->ChestId)) : std::nullopt);
         co_await ShowUntilHidden(*popup);
     }
+    if (root.BattleChestDatas().empty())
+        co_return;
     co_await WaitSeconds(PauseBeforeChests);
     if (auto* popup = UIManager::GetPopup<OpenChestDebriefingPopup>(EPopupType::OpenChestDebriefingPopup)) {
         popup->Init(root.BattleChestDatas());

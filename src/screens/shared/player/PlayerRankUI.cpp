@@ -1,6 +1,7 @@
 #include "screens/shared/player/PlayerRankUI.h"
 
 #include "core/helpers/Format.h"
+#include "core/helpers/MathHelpers.h"
 #include "core/helpers/StringHelpers.h"
 #include "core/localization/ScriptLocalization.h"
 #include "core/sound/SoundManager.h"
@@ -95,10 +96,11 @@ void PlayerRankUI::Set(const UserProfileObject* profile)
 
 void PlayerRankUI::Set(const BattleRankStruct& rank)
 {
-    // The experience tells the rank by the table that the client has built in; a level that disagrees with it is not
-    // drawn, and is only of use without the table.
+    // The sections' experience tells the rank by the table that the client has built in, as it does for the account,
+    // so that the debriefing ends where the menu goes on. A level or a total that disagrees with them is not drawn;
+    // the level is only of use without the table.
     const PlayerSettings* settings = CurrentPlayer::XPSettings();
-    m_currXP = rank.TotalXP - rank.XPGained;
+    m_currXP = MathHelpers::SaturatingAdd(rank.Experience(), -static_cast<double>(rank.XPGained));
     m_originLevel = settings ? int(settings->GetLevel(m_currXP)) : std::max(int(rank.Level) - rank.LevelsGained, 1);
     m_prevXP = settings ? settings->GetPrevXP(m_originLevel) : 0;
     m_nextXP = settings ? settings->GetNextXP(m_originLevel) : 0;
