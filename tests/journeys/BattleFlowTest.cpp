@@ -588,6 +588,31 @@ TEST_F(BattleFlow, TheDebriefingAndTheMenuDrawOneRankFromBothSectionsExperience)
     EXPECT_TRUE(Play().Wait(1).Reads("270/600"));
 }
 
+TEST_F(BattleFlow, EachBadgeOfTheDebriefingStandsUnderItsOwnChest)
+{
+    PlaceBothFighters();
+    const Json coins{{"resource", {{"coins", 10}}}};
+    Hear(EMessageType::Result,
+        {{"winner_id", me},
+            {"reward",
+                {{"daily_reward", coins}, {"rank_reward", {{"chest_id", "RareChest"}}},
+                    {"first_win", {{"chest_id", "EpicChest"}}}, {"chest_2", {{"chest_id", "LegendaryChest"}}}}}});
+    WaitFor(EScreenType::DebriefingScreen);
+    Play().Wait(0.3f).Screenshot("debriefing-badges");
+
+    // The four chests stand in a row about the middle of their panel, one place apart: the daily chest first, the
+    // rank's second.
+    const QRectF daily = Play().WhereIs(ScriptLocalization::SCR_DEBRIEFING_DAILY_FLOAT_TEXT());
+    const QRectF rank = Play().WhereIs(ScriptLocalization::SCR_DEBRIEFING_RANK_FLOAT_TEXT());
+    const QRectF panel = Play().WhereIs(Translate("RESULT_CHESTS"));
+    ASSERT_FALSE(daily.isEmpty() || rank.isEmpty() || panel.isEmpty());
+    const double place = rank.center().x() - daily.center().x();
+    EXPECT_GT(place, 96) << "a chest is 96 wide";
+    EXPECT_NEAR(panel.center().x() - daily.center().x(), 1.5 * place, 2);
+    EXPECT_GT(daily.top(), panel.bottom() + 96) << "under the chest";
+    ReturnToMenu();
+}
+
 TEST_F(BattleFlow, AResultWithoutAReadableWinnerEndsInTheErrorPopup)
 {
     PlaceBothFighters();

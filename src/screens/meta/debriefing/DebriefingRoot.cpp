@@ -20,13 +20,14 @@ void DebriefingRoot::Init(bool isWin, const BattleRewardStruct& battleRewards)
 
     if (battleRewards.DailyReward) {
         m_battleChestDatas.emplace_back(*battleRewards.DailyReward).ChestId = "CommonChest";
-        chestTexts.Add().SetTerm("SCR_DEBRIEFING_DAILY_FLOAT_TEXT");
+        m_badges.emplace_back("SCR_DEBRIEFING_DAILY_FLOAT_TEXT");
     }
     if (battleRewards.RankReward) {
         m_battleChestDatas.push_back(*battleRewards.RankReward);
-        chestTexts.Add().SetTerm("SCR_DEBRIEFING_RANK_FLOAT_TEXT");
+        m_badges.emplace_back("SCR_DEBRIEFING_RANK_FLOAT_TEXT");
     }
     std::ranges::copy(battleRewards.Chests, std::back_inserter(m_battleChestDatas));
+    m_badges.resize(m_battleChestDatas.size());
 
     ToggleContent(ContentType::Chests);
     ShowButtonsOfMode();
@@ -37,8 +38,8 @@ void DebriefingRoot::Deinit()
 {
     SetActive(false);
     m_battleChestDatas.clear();
+    m_badges.clear();
     combatAwards.Clear();
-    chestTexts.Clear();
     ToggleContent(ContentType::Undefined);
 }
 
@@ -46,13 +47,16 @@ void DebriefingRoot::ToggleContent(ContentType content)
 {
     chests.Clear();
     rewards.Clear();
-    for (const BattleChestData& chest : m_battleChestDatas) {
+    for (std::size_t index = 0; index < m_battleChestDatas.size(); ++index) {
+        const BattleChestData& chest = m_battleChestDatas[index];
         if (content == ContentType::Rewards) {
             AddRewardTiles(rewards, chest);
         } else if (content == ContentType::Chests) {
             ChestReward& tile = chests.Add();
             tile.SetData(ChestRewardData::Of(chest.ChestId));
             tile.DisplayData();
+            if (!m_badges[index].empty())
+                tile.badgeText.SetTerm(m_badges[index]);
         }
     }
     chests.SetActive(!chests.IsEmpty());

@@ -13,9 +13,8 @@ class DebriefingRoot : public Widget {
     QML_ELEMENT
     SKARN_PROPERTY(bool, win, Win, false)
     SKARN_LIST(BaseReward, combatAwards)
+    /// A chest that the battle itself did not give says why under it.
     SKARN_LIST(ChestReward, chests)
-    /// Why there are chests that the battle itself did not give.
-    SKARN_LIST(Label, chestTexts)
     SKARN_LIST(BaseReward, rewards)
     SKARN_WIDGET(SimpleButton, repeatButton)
     SKARN_WIDGET(SimpleButton, chooseButton)
@@ -39,6 +38,8 @@ private:
     void ShowButtonsOfMode();
 
     std::vector<BattleChestData> m_battleChestDatas;
+    /// The term of each chest's badge, empty for none.
+    std::vector<std::string> m_badges;
 };
 
 } // namespace Skarn

@@ -17,7 +17,8 @@ Item {
 
         Layout.fillWidth: true
         Layout.maximumWidth: 900
-        implicitHeight: 226
+        // With room for the badges under the chests.
+        implicitHeight: 246
 
         TitleText { y: 12; width: parent.width; text: spoils.title; size: Theme.sizeHeading; centered: true }
     }
@@ -86,25 +87,15 @@ Item {
                 visible: root.result.chests.active || root.result.rewards.active
                 title: root.result.chests.active ? qsTrId("RESULT_CHESTS") : qsTrId("RESULT_CHEST_CONTENTS")
 
-                RewardRow { x: 20; y: 64; width: parent.width - 40; widget: root.result.chests; tileSize: 96 }
-                RewardRow { x: 20; y: 64; width: parent.width - 40; widget: root.result.rewards; tileSize: 96 }
-
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.verticalCenter: parent.bottom
-                    visible: root.result.chests.active
-                    spacing: Theme.gap
-
-                    Repeater {
-                        model: root.result.chestTexts.model
-
-                        LevelBadge {
-                            required property LabelWidget item
-
-                            text: item.text
-                        }
-                    }
+                RewardRow {
+                    x: 20
+                    y: 64
+                    width: parent.width - 40
+                    implicitHeight: tileSize + 76
+                    widget: root.result.chests
+                    tileSize: 96
                 }
+                RewardRow { x: 20; y: 64; width: parent.width - 40; widget: root.result.rewards; tileSize: 96 }
             }
         }
 

@@ -2,7 +2,8 @@ import QtQuick
 import Skarn.Ui
 import Skarn.Screens
 
-// Draws any BaseReward: a square picture of the given `size` with the amount below it.
+// Draws any BaseReward: a square picture of the given `size` with the amount below it, and for a chest the badge that
+// says why it came, if it has one.
 WidgetItem {
     id: root
 
@@ -13,7 +14,7 @@ WidgetItem {
     property bool showsAmount: true
 
     implicitWidth: size
-    implicitHeight: size + 34
+    implicitHeight: size + 34 + (badge.visible ? 34 : 0)
 
     Pressable {
         width: root.size
@@ -63,5 +64,32 @@ WidgetItem {
         size: Math.max(Theme.sizeSmall, Math.min(24, Math.round(root.size * 0.22)))
         strong: true
         centered: true
+    }
+
+    RoundedBox {
+        id: badge
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.size + 36
+        // A little wider than the tile, and no wider than its place in a row; a long text shrinks to fit.
+        width: Math.min(badgeLabel.implicitWidth + Theme.gap, root.size + Theme.gapSmall)
+        height: 28
+        visible: root.chest !== null && root.chest.badgeText.text !== ""
+        radius: height / 2
+        color: Theme.night
+        borderColor: Theme.gold
+        borderWidth: 2
+
+        BodyText {
+            id: badgeLabel
+
+            anchors.fill: parent
+            anchors.leftMargin: Theme.gapSmall / 2
+            anchors.rightMargin: Theme.gapSmall / 2
+            widget: root.chest ? root.chest.badgeText : null
+            size: Theme.sizeSmall
+            strong: true
+            centered: true
+        }
     }
 }

@@ -69,6 +69,8 @@ class ChestReward : public BaseReward {
     QML_ELEMENT
     SKARN_WIDGET(Widget, checkIconImage)
     SKARN_WIDGET(Button, button)
+    /// Why the chest came, under it; empty for none.
+    SKARN_WIDGET(Label, badgeText)
 
 public:
     explicit ChestReward(QObject* parent = nullptr, const char* name = "");
