@@ -85,7 +85,7 @@ void Battle::OnBattleReady(BattleManager& session)
     };
     listenInPlay(session.onFighterRequested, &Battle::OnFighterRequested);
     listenInPlay(session.onNewRound, &Battle::OnNewRound);
-    listenInPlay(session.onEndBattle, &Battle::OnEndBattle);
+    listen(session.onEndBattle, &Battle::OnResult);
     listen(session.onPlayerJoined, &Battle::OnPlayerJoined);
     listen(session.onPlayerLeft, &Battle::OnPlayerLeft);
     listen(session.onBattleTerminated, &Battle::onBattleTerminated);

@@ -174,6 +174,9 @@ private:
     void ShowWaitingNotice(EAwaited awaited);
     void OnServerSilent();
 
+    /// Takes the first result of the battle, and replaces it with a later one until the debriefing shows it.
+    void OnResult(const BattleResultStruct& result);
+    bool IsWonBy(const BattleResultStruct& result) const;
     void StartRoundActions(const BattleRound& round);
     void CheckEndLastRoundBattle();
     void ShowDebriefing();

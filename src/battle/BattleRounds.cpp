@@ -81,6 +81,24 @@ void Battle::OnRoundEnd()
     Hud().HideSuperSkillIcons();
 }
 
+void Battle::OnResult(const BattleResultStruct& result)
+{
+    // Until the debriefing shows it, a later result of the room replaces the one before; the account has taken it too.
+    if (m_currentBattleState != EBattleState::EndBattle) {
+        OnEndBattle(result);
+        return;
+    }
+    Trace("Battle::OnResult", "A later result replaces the one before");
+    m_battleResult = result;
+    m_isBattleWin = IsWonBy(result);
+}
+
+bool Battle::IsWonBy(const BattleResultStruct& result) const
+{
+    return m_battleManager && m_battleManager->GetProfile(result.WinnerId)
+        && result.WinnerId == ServerManager::UserId();
+}
+
 void Battle::OnEndBattle(const BattleResultStruct& result)
 {
     Trace("Battle::OnEndBattle", "End battle");
@@ -88,7 +106,7 @@ void Battle::OnEndBattle(const BattleResultStruct& result)
         AnalyticsManager::Instance()->RankAchieved(static_cast<int>(result.rank->Level));
 
     m_battleResult = result;
-    m_isBattleWin = m_battleManager->GetProfile(result.WinnerId) && result.WinnerId == ServerManager::UserId();
+    m_isBattleWin = IsWonBy(result);
     m_currentBattleState = EBattleState::EndBattle;
     CheckEndLastRoundBattle();
 }
@@ -103,6 +121,9 @@ void Battle::CheckEndLastRoundBattle()
 void Battle::ShowDebriefing()
 {
     Trace("Battle::CheckEndLastRoundBattle", "Battle and round ended. Stop track, clean targets. Show game over.");
+    // What the player sees now is the battle's result, for the account as well.
+    if (m_battleManager)
+        m_battleManager->SealResult();
     UIManager& ui = *UIManager::Instance();
     ui.GamePlayHUDHide();
     ui.TutorialPreviewHide(false);

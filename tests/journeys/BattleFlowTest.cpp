@@ -613,6 +613,42 @@ TEST_F(BattleFlow, EachBadgeOfTheDebriefingStandsUnderItsOwnChest)
     ReturnToMenu();
 }
 
+TEST_F(BattleFlow, TheLastResultBeforeTheDebriefingRulesTheScreenAndTheAccount)
+{
+    const auto coins = [] { return ServerManager::Instance()->UserProfile()->Consumables().PlayerCoins().Coins(); };
+    const auto result = [](const std::string& winner, int xp, int coinsAfter, Json reward) {
+        return Json{{"winner_id", winner},
+            {"rank", {{"total_xp", xp}, {"xp_gain", 50}, {"duel_rank", {{"xp", xp}, {"wins", 1}, {"loss", 0}}}}},
+            {"reward", std::move(reward)}, {"refresh", true}, {"coins", coinsAfter}};
+    };
+    PlaceBothFighters();
+    Hear(EMessageType::Round, ToJson(RoundWonBy(me)));
+    Hear(EMessageType::Result, result(me, 100, 1100, {{"battle_reward", {{"resource", {{"coins", 100}}}}}}));
+    Play().Wait(1);
+    Hear(EMessageType::Result,
+        result(me, 200, 1210,
+            {{"battle_reward", {{"resource", {{"coins", 200}}}}}, {"daily_reward", {{"resource", {{"coins", 10}}}}},
+                {"first_win", {{"chest_id", "EpicChest"}}}}));
+    WaitFor(EScreenType::DebriefingScreen);
+    Play().Wait(0.3f).Screenshot("the-rooms-last-result");
+    const BattleRewardStruct& shown = CurrentBattle().CurrentRewardInfo();
+    ASSERT_TRUE(shown.BattleReward && shown.DailyReward);
+    EXPECT_EQ(shown.BattleReward->Coins, 200u);
+    EXPECT_EQ(shown.Chests.size(), 1u);
+    EXPECT_TRUE(Play().Reads(ScriptLocalization::SCR_DEBRIEFING_DAILY_FLOAT_TEXT()));
+    EXPECT_EQ(coins(), 1210);
+    EXPECT_EQ(ServerManager::Instance()->UserProfile()->TotalXP(), 200);
+
+    // Once the debriefing shows a result, a later one changes neither the screen nor the account.
+    Hear(EMessageType::Result, result("bo", 999, 1, {{"battle_reward", {{"resource", {{"coins", 1}}}}}}));
+    Play().Wait(1);
+    EXPECT_TRUE(CurrentBattle().IsBattleWin());
+    EXPECT_EQ(CurrentBattle().CurrentRewardInfo().BattleReward->Coins, 200u);
+    EXPECT_EQ(coins(), 1210);
+    EXPECT_EQ(ServerManager::Instance()->UserProfile()->TotalXP(), 200);
+    ReturnToMenu();
+}
+
 TEST_F(BattleFlow, AResultWithoutAReadableWinnerEndsInTheErrorPopup)
 {
     PlaceBothFighters();

@@ -73,6 +73,9 @@ public:
     void ChooseBooster(const BattleUserObject& participant, const std::string& boosterId);
     void SendFightersPool(const std::vector<std::string>& fighterIds);
     void RestartBattle();
+    /// The player has been shown the result: until a restart, a later one is dropped whole, so that the account stays
+    /// as the screen says.
+    void SealResult() { m_isResultSealed = true; }
     void SendBlessResult(const BattleUserObject* participant, std::span<const float> taps);
     /// Sends one tap as often as the cached settings of the participant's fighter allow taps.
     void SendBlessResult(const BattleUserObject* participant, float time);
@@ -91,7 +94,7 @@ public:
     // These three come a frame after their message.
     Event<const std::shared_ptr<BattleUserObject>&> onFighterRequested;
     Event<const BattleRound&> onNewRound;
-    /// The player's profile has taken the result by then.
+    /// The player's profile has taken the result by then. A later result replaces it, until it is sealed.
     Event<const BattleResultStruct&> onEndBattle;
 
     Event<const BattleUserObject&> onPlayerJoined;
@@ -156,6 +159,7 @@ private:
     bool m_hasJoined = false;
     /// Whether the room has said how the battle ended, since the last restart.
     bool m_hasResult = false;
+    bool m_isResultSealed = false;
 
     QDateTime m_serverTime;
     double m_secondsSinceServerTime = 0;

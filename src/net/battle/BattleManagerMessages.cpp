@@ -73,6 +73,7 @@ void BattleManager::SendFightersPool(const std::vector<std::string>& fighterIds)
 void BattleManager::RestartBattle()
 {
     m_hasResult = false;
+    m_isResultSealed = false;
     SendMessage(EMessageType::Restart, {}, EServerFlags::None);
 }
 
@@ -119,6 +120,11 @@ void BattleManager::BattleConnection_OnMessage(const BackendMessage& raw)
         m_secondsSinceHeard = 0;
         Log::Info(Format("Received match message: {0}[{1}]. {2}", message.Code,
             message.Flags & EServerFlags::AnyProtoFlag, message.RawData));
+        // The debriefing shows one result, and the account keeps the same one: nothing of a later one is taken.
+        if (message.Code == EMessageType::Result && m_isResultSealed) {
+            Log::Warning("A result after the one that the player has seen is dropped, with its state and refresh");
+            return;
+        }
         // A round or a state that cannot be read drops the whole message, as though it had not come: nothing of it is
         // taken, so that the next one that can be read finds the table as the last one left it.
         std::optional<BattleRound> round;
@@ -236,10 +242,15 @@ void BattleManager::OnResult(const Json& payload)
         GiveUp("the result names no winner that can be read");
         return;
     }
-    m_hasResult = true;
+    const bool isReplacement = std::exchange(m_hasResult, true);
+    if (read->rank && read->rank->TotalXP != read->rank->Experience())
+        Log::Warning(Format("Result: total_xp {0} is not the {1} of both sections, which counts", read->rank->TotalXP,
+            read->rank->Experience()));
     // The rank is earned even when the session ends within the frame.
-    ThreadDispatcher::Invoke([self = Weak(this), mode = m_battleInfo.Mode, result = std::move(*read)] {
-        Log::Info(Format("Battle finished. Winner: {0}", result.WinnerId));
+    ThreadDispatcher::Invoke([self = Weak(this), mode = m_battleInfo.Mode, result = std::move(*read), isReplacement] {
+        Log::Info(Format("{0}. Winner: {1}",
+            isReplacement ? "Battle finished again, replacing the result before it" : "Battle finished",
+            result.WinnerId));
         const ServerManager* server = ServerManager::Instance();
         if (server && server->UserProfile())
             server->UserProfile()->Update(mode, result);
