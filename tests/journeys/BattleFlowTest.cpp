@@ -610,6 +610,7 @@ TEST_F(BattleFlow, EachBadgeOfTheDebriefingStandsUnderItsOwnChest)
     EXPECT_GT(place, 96) << "a chest is 96 wide";
     EXPECT_NEAR(panel.center().x() - daily.center().x(), 1.5 * place, 2);
     EXPECT_GT(daily.top(), panel.bottom() + 96) << "under the chest";
+    EXPECT_LT(daily.right(), rank.left()) << "the badges do not run into each other";
     ReturnToMenu();
 }
 

@@ -18,7 +18,7 @@ Item {
         Layout.fillWidth: true
         Layout.maximumWidth: 900
         // With room for the badges under the chests.
-        implicitHeight: 246
+        implicitHeight: 252
 
         TitleText { y: 12; width: parent.width; text: spoils.title; size: Theme.sizeHeading; centered: true }
     }
@@ -91,7 +91,7 @@ Item {
                     x: 20
                     y: 64
                     width: parent.width - 40
-                    implicitHeight: tileSize + 76
+                    implicitHeight: tileSize + 92
                     widget: root.result.chests
                     tileSize: 96
                 }

@@ -14,7 +14,7 @@ WidgetItem {
     property bool showsAmount: true
 
     implicitWidth: size
-    implicitHeight: size + 34 + (badge.visible ? 34 : 0)
+    implicitHeight: size + 34 + (badge.visible ? badge.height + 6 : 0)
 
     Pressable {
         width: root.size
@@ -71,11 +71,11 @@ WidgetItem {
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.size + 36
-        // A little wider than the tile, and no wider than its place in a row; a long text shrinks to fit.
+        // A little wider than the tile, and no wider than its place in a row; a long text takes a second line.
         width: Math.min(badgeLabel.implicitWidth + Theme.gap, root.size + Theme.gapSmall)
-        height: 28
+        height: Math.max(28, badgeLabel.contentHeight + 8)
         visible: root.chest !== null && root.chest.badgeText.text !== ""
-        radius: height / 2
+        radius: 14
         color: Theme.night
         borderColor: Theme.gold
         borderWidth: 2
@@ -83,13 +83,13 @@ WidgetItem {
         BodyText {
             id: badgeLabel
 
-            anchors.fill: parent
-            anchors.leftMargin: Theme.gapSmall / 2
-            anchors.rightMargin: Theme.gapSmall / 2
+            anchors.centerIn: parent
+            width: parent.width - Theme.gapSmall
             widget: root.chest ? root.chest.badgeText : null
-            size: Theme.sizeSmall
+            size: 14
             strong: true
             centered: true
+            wrapMode: Text.Wrap
         }
     }
 }
