@@ -123,6 +123,10 @@ public:
 
     /// Fails the pending and all later requests with LoggedOut. Rooms that were joined stay connected.
     virtual void Logout() = 0;
+
+    /// The connection for requests has ended otherwise than by Logout: it was lost, went unanswered, or its login
+    /// was refused. The next request opens another, which logs in again; the owner may prefer to log in anew.
+    Event<const BackendError&> OnConnectionLost;
 };
 
 /// The way in to the backend.

@@ -29,6 +29,10 @@ BackendChannel::BackendChannel(const QUrl& url)
 void BackendChannel::Request(
     const std::string& operation, Json arguments, ResultHandler onResult, BackendErrorHandler onError)
 {
+    if (m_isLoggingIn && !m_hasEnded) {
+        m_held.push_back({operation, std::move(arguments), std::move(onResult), std::move(onError)});
+        return;
+    }
     const std::uint64_t id = ++m_lastRequestId;
     m_pending[id] = {std::move(onResult), std::move(onError), Time::Now()};
     if (m_link->IsClosed()) {
@@ -39,6 +43,25 @@ void BackendChannel::Request(
         AwaitOldestAnswer();
     m_link->Send({{"id", id}, {"op", operation}, {"args", std::move(arguments)}});
     UpdateBusy();
+}
+
+void BackendChannel::LogIn(Json arguments, ResultHandler onResult, BackendErrorHandler onError)
+{
+    const auto onLoggedIn = [this, onResult = std::move(onResult)](const Json& result) {
+        // Throws for a result that is not taken, which fails the login.
+        Delivery deliver = onResult(result);
+        m_isLoggingIn = false;
+        for (HeldRequest& held : std::exchange(m_held, {}))
+            Request(held.Operation, std::move(held.Arguments), std::move(held.OnResult), std::move(held.OnError));
+        return deliver;
+    };
+    const auto onRefused = [this, onError = std::move(onError)](const BackendError& error) {
+        Close(error);
+        if (onError)
+            onError(error);
+    };
+    Request("authenticate", std::move(arguments), onLoggedIn, onRefused);
+    m_isLoggingIn = true;
 }
 
 void BackendChannel::Close(const BackendError& error)
@@ -107,8 +130,12 @@ void BackendChannel::End(const BackendError& error)
     m_answerDeadline.StopAll();
     for (const auto& [id, request] : std::exchange(m_pending, {}))
         request.OnError(error);
-    if (!hadEnded)
+    for (const HeldRequest& request : std::exchange(m_held, {}))
+        request.OnError(error);
+    if (!hadEnded) {
+        OnEnded.Raise(error);
         OnDisconnect.Raise(error.Message);
+    }
 }
 
 void BackendChannel::Post(std::function<void()> action)

@@ -49,11 +49,12 @@ void WebSocketClient::Connect(std::function<void()> onSuccess, BackendErrorHandl
 {
     const auto channel = m_channels.emplace_back(std::make_shared<BackendChannel>(ApiUrl()));
     m_sharedChannels[ApiUrl()] = channel;
-    const auto onResult = [this, onSuccess = std::move(onSuccess)](const Json& result) {
-        m_userId = result.at("userId");
+    const auto onResult = [this, channel = channel.get(), onSuccess = std::move(onSuccess)](const Json& result) {
+        m_userId = ReadUserId(result);
+        WatchRequestChannel(*channel);
         return onSuccess;
     };
-    channel->Request("authenticate", m_login, onResult, std::move(onError));
+    channel->LogIn(m_login, onResult, std::move(onError));
 }
 
 void WebSocketClient::Logout()
@@ -179,9 +180,33 @@ std::shared_ptr<BackendChannel> WebSocketClient::Open(const QUrl& url)
 {
     std::erase_if(m_channels, [](const auto& channel) { return channel->HasEnded(); });
     const auto channel = m_channels.emplace_back(std::make_shared<BackendChannel>(url));
-    channel->Request("authenticate", m_login, Acknowledge({}),
-        [channel = channel.get()](const BackendError& error) { channel->Close(error); });
+    channel->LogIn(m_login,
+        [this](const Json& result) -> Delivery {
+            ReadUserId(result);
+            return {};
+        },
+        {});
     return channel;
+}
+
+std::string WebSocketClient::ReadUserId(const Json& result) const
+{
+    // A connection acts for the user that the answer names, so it has to be the one that logged in.
+    const std::string& expected = m_login.at("arguments").at("userId").get_ref<const std::string&>();
+    const Json* named = result.is_object() && result.contains("userId") ? &result.at("userId") : nullptr;
+    if (!named || !named->is_string())
+        throw std::runtime_error("The login's answer names no user");
+    if (named->get_ref<const std::string&>() != expected)
+        throw std::runtime_error("The login's answer names another user: " + named->get<std::string>());
+    return expected;
+}
+
+void WebSocketClient::WatchRequestChannel(BackendChannel& channel)
+{
+    m_requestChannelWatches.push_back(channel.OnEnded.Subscribe([this](const BackendError& error) {
+        if (!m_isLoggedOut)
+            OnConnectionLost.Raise(error);
+    }));
 }
 
 bool WebSocketClient::RefuseWhenLoggedOut(const BackendErrorHandler& onError) const
@@ -200,6 +225,8 @@ void WebSocketClient::Request(const QUrl& url, const std::string& operation, Jso
     if (!channel || !channel->Connected()) {
         channel = Open(url);
         m_sharedChannels[url] = channel;
+        if (url == ApiUrl())
+            WatchRequestChannel(*channel);
     }
     channel->Request(operation, std::move(arguments), std::move(onResult), std::move(onError));
 }

@@ -48,6 +48,10 @@ private:
     QUrl RoomsUrl() const;
     /// Returns the channel to the given address, which this client keeps until it ends or is handed out.
     std::shared_ptr<BackendChannel> Open(const QUrl& url);
+    /// The user id that a login's result names; throws when that is not the user who logged in.
+    std::string ReadUserId(const Json& result) const;
+    /// Reports the end of the request channel, unless Logout caused it.
+    void WatchRequestChannel(BackendChannel& channel);
     bool RefuseWhenLoggedOut(const BackendErrorHandler& onError) const;
     void Request(const QUrl& url, const std::string& operation, Json arguments, BackendChannel::ResultHandler onResult,
         BackendErrorHandler onError);
@@ -63,6 +67,8 @@ private:
     std::vector<std::shared_ptr<BackendChannel>> m_channels;
     std::map<QUrl, std::weak_ptr<BackendChannel>> m_sharedChannels;
     std::vector<GameRequest> m_waitingRequests;
+    /// One for each request channel that was opened; few, since a lost one makes its owner log in anew.
+    std::vector<Subscription> m_requestChannelWatches;
 };
 
 } // namespace Skarn
