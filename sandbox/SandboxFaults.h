@@ -23,6 +23,9 @@ public:
     void CutConnectionAt(int messageNumber) { m_messagesUntilCut = messageNumber; }
     /// The next backend operation of that name, such as "createRoom", fails.
     void FailNext(const std::string& operation, EBackendErrorCode code) { m_failures[operation] = code; }
+    /// Until called with none, every `authenticate` is refused with that code, as by a server that no longer takes
+    /// the client's key.
+    void RefuseLogins(std::optional<EBackendErrorCode> code) { m_loginRefusal = code; }
     bool IsCutPending() const { return m_messagesUntilCut > 0; }
     /// While stalled, the backend hangs behind live WebSockets, as a server that stops answering: pings are answered,
     /// but the frames that come in are never served, and no room message goes out.
@@ -44,6 +47,8 @@ public:
 
     std::optional<EBackendErrorCode> TakeFailureOf(const std::string& operation)
     {
+        if (operation == "authenticate" && m_loginRefusal)
+            return m_loginRefusal;
         const auto failure = m_failures.extract(operation);
         return failure ? std::optional(failure.mapped()) : std::nullopt;
     }
@@ -76,6 +81,7 @@ private:
     bool m_isStalled = false;
     int m_repeatedIds = 0;
     std::map<std::string, EBackendErrorCode> m_failures;
+    std::optional<EBackendErrorCode> m_loginRefusal;
 };
 
 } // namespace Skarn

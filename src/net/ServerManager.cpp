@@ -17,6 +17,8 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 
+#include <cmath>
+
 namespace Skarn {
 namespace {
 
@@ -25,6 +27,15 @@ constexpr char REGISTERED_KEY[] = "nakama.registered";
 constexpr char AUTH_TOKEN_KEY[] = "nakama.AuthToken";
 constexpr char CREDS_CONFIG_KEY[] = "serverCreds";
 constexpr float LOGIN_DELAY = 10;
+/// A server that refuses the login is asked again after a pause that doubles each time, up to this.
+constexpr float MAX_REFUSED_LOGIN_DELAY = 320;
+
+/// Failures of the way to the server, as opposed to answers of a server that refuses.
+bool IsConnectionFault(const BackendError& error)
+{
+    using enum EBackendErrorCode;
+    return error.Code == NetworkIssue || error.Code == HeartbeatFailed;
+}
 
 void StorePreference(const std::string& key, const std::string& value)
 {
@@ -179,8 +190,8 @@ void ServerManager::FinishOnUpdate()
 void ServerManager::OnNetworkReachabilityChanged(NetworkReachability state)
 {
     if (state == NetworkReachability::NotReachable) {
-        onConnectionLost.Raise();
-        m_isLoggedIn = false;
+        if (m_isLoggedIn)
+            ForgetSession();
     } else if (!m_isLoggedIn) {
         m_loginTries = 0;
         DoLoginAsync();
@@ -204,11 +215,19 @@ void ServerManager::DoLoginAsync()
     backend.Authenticate(m_serverCreds.ServerKey, m_serverCreds.ConnType,
         {{"userId", deviceUid}, {"auth", BackendFrames::CalcAuth(deviceUid, m_serverCreds.PublicKey)}},
         Guard([this](std::shared_ptr<IBackendClient> client) { OnAuthenticated(std::move(client)); }),
-        Guard([this](const BackendError& error) { OnLoginFailed(error); }));
+        Guard([this](const BackendError& error) { OnAuthenticateFailed(error); }));
+}
+
+void ServerManager::OnAuthenticateFailed(const BackendError& error)
+{
+    if (!IsConnectionFault(error))
+        ++m_refusedLogins;
+    OnLoginFailed(error);
 }
 
 void ServerManager::OnAuthenticated(std::shared_ptr<IBackendClient> client)
 {
+    m_refusedLogins = 0;
     if (!IsRegistered()) {
         PreferencesWrapper::SetBool(REGISTERED_KEY, true);
         PreferencesWrapper::Save();
@@ -220,6 +239,10 @@ void ServerManager::OnAuthenticated(std::shared_ptr<IBackendClient> client)
         previous->Logout();
         MainThread::Post([previous] {});
     }
+    m_client->OnConnectionLost.Add(this, [this, lost = m_client.get()](const BackendError& error) {
+        if (lost == m_client.get())
+            OnRequestConnectionLost(error);
+    });
     IMultiplayer& rooms = m_client->Multiplayer();
     if (m_serverCreds.UseDbgServer)
         rooms.SetDevelopmentServer(ServerEndpoint{m_serverCreds.ServerHost, m_serverCreds.ServerPort});
@@ -261,6 +284,27 @@ void ServerManager::OnLoginFailed(const BackendError& error)
     OnBackendError(error);
 }
 
+void ServerManager::OnRequestConnectionLost(const BackendError& error)
+{
+    // A login under way fails by itself, and one is due when the player is not logged in.
+    if (!m_isLoggedIn)
+        return;
+    Log::Error(Format("The connection to the server ended: {0}", error.ToString()));
+    DoLogout(false);
+    ForgetSession();
+    m_loginTries = 0;
+    DoLoginAsync();
+}
+
+void ServerManager::ForgetSession()
+{
+    // What the server did meanwhile went unheard, so neither this login nor the service session is trusted: the next
+    // login fetches the account again, on a session of its own.
+    m_isLoggedIn = false;
+    ServiceManager::TerminateSession("The connection to the server was lost");
+    onConnectionLost.Raise();
+}
+
 void ServerManager::DoLogout(bool notify)
 {
     if (!m_client || !m_isLoggedIn)
@@ -297,11 +341,14 @@ void ServerManager::ScheduleRelogin()
         Log::Error("Max login attempts reached. Check your internet connection!!!");
         return;
     }
+    const float delay = m_refusedLogins > 1 ? std::min(MAX_REFUSED_LOGIN_DELAY,
+                            LOGIN_DELAY * std::exp2(static_cast<float>(std::min(m_refusedLogins, 16) - 1)))
+                                            : LOGIN_DELAY;
     Log::Info(Format("Scheduling relogin attemp after {2:F0}s. Attemps made: {0}. Attemps left: {1}.", m_loginTries,
-        std::int64_t{limit} - m_loginTries, LOGIN_DELAY));
+        std::int64_t{limit} - m_loginTries, delay));
     ++m_loginTries;
     m_relogin.Stop();
-    m_relogin = Delay(LOGIN_DELAY, [this] { DoLoginAsync(); });
+    m_relogin = Delay(delay, [this] { DoLoginAsync(); });
 }
 
 } // namespace Skarn

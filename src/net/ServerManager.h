@@ -55,6 +55,7 @@ public:
 
     static inline Event<UserProfileObject&> onLogin;
     static inline Event<> onLogout;
+    /// The connection was lost while logged in; the login and the service session have ended with it.
     static inline Event<> onConnectionLost;
     /// The first login on this device, with the device identity.
     static inline Event<const std::string&> onRegister;
@@ -117,7 +118,13 @@ private:
     void MergeConfiguredCreds();
     void FinishOnUpdate();
     void OnNetworkReachabilityChanged(NetworkReachability state);
+    void OnAuthenticateFailed(const BackendError& error);
     void OnAuthenticated(std::shared_ptr<IBackendClient> client);
+    /// Logs in anew at once, and from then on as after any failed login.
+    void OnRequestConnectionLost(const BackendError& error);
+    /// Ends the login, whose client may stay for what it still has under way, and the service session, and says that
+    /// the connection was lost.
+    void ForgetSession();
     void OnProfileLoaded(const UserProfileObject& profile);
     void OnLoginFailed(const BackendError& error);
     void DoSilentRelogin();
@@ -149,6 +156,8 @@ private:
     std::unique_ptr<LocalServer> m_localhost;
     std::unique_ptr<UserProfileObject> m_userProfile;
     int m_loginTries = 0;
+    /// The logins in a row that the server refused.
+    int m_refusedLogins = 0;
     bool m_isLoggingIn = false;
     bool m_isLoggedIn = false;
     RoutineHandle m_relogin;

@@ -71,14 +71,33 @@ TEST_F(StallingServer, ABattleWhoseServerHangsEndsAndTheAccountComesOnceTheServe
 
     WaitFor(EPopupType::NoInternetPopup, 260);
     EXPECT_TRUE(Play().Reads(ScriptLocalization::PUP_SERVER_TIMEOUT()));
-    ReturnToMenu();
     Play().Wait(30);
 
+    // The menu waits for a login, which waits for the server.
     const int& validations = CountHeard(EMessageType::ValidateCards);
     sandbox.Faults().SetStalled(false);
     Require(
         "the account", [&] { return validations > 0; }, 60);
+    ReturnToMenu();
     Play().Wait(2);
+    ExpectClientAgreesWithServer();
+}
+
+TEST_F(StallingServer, AnAccountThatChangedWhileTheServerHungInTheMenuIsShownOnceItAnswers)
+{
+    LaunchToMenu();
+    sandbox.Accounts().Edit(UserId(), [](Account& account) { account.Coins = 7023; });
+    Refresh();
+    Require("the coins", [] { return Belongings::Coins() == 7023; });
+
+    sandbox.Faults().SetStalled(true);
+    sandbox.Accounts().Edit(UserId(), [](Account& account) { account.Coins = 7777; });
+    Play().Wait(45);
+    EXPECT_FALSE(ServiceManager::IsReady()) << "the session that lived through the loss is not trusted";
+    const int& validations = CountHeard(EMessageType::ValidateCards);
+    sandbox.Faults().SetStalled(false);
+    Require(
+        "the account", [&] { return validations > 0 && Play().Reads("7777"); }, 30);
     ExpectClientAgreesWithServer();
 }
 

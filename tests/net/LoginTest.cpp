@@ -101,7 +101,7 @@ TEST_F(Login, TheCloudLookupKeepsTheFirstDeviceOfTheLoggedInPlayerOnly)
     EXPECT_EQ(CountLogged("Can't get value"), 1);
 }
 
-TEST_F(Login, RefusedLoginsAreRepeatedEveryTenSecondsUpToTheLimit)
+TEST_F(Login, RefusedLoginsAreRepeatedAfterAGrowingPauseUpToTheLimit)
 {
     sandbox->Content().SetRemoteValue("serverCreds",
         {{"ServerKey", "skarn-sandbox"}, {"PublicKey", "wrong"}, {"Type", "public"}, {"LoginAttempts", 2}});
@@ -113,9 +113,107 @@ TEST_F(Login, RefusedLoginsAreRepeatedEveryTenSecondsUpToTheLimit)
     Launch();
     Play(45);
 
-    EXPECT_THAT(refusedAt, testing::ElementsAre(0, 10, 20));
-    EXPECT_EQ(CountLogged("Scheduling relogin attemp after 10s. Attemps made: 1. Attemps left: 1."), 1);
+    EXPECT_THAT(refusedAt, testing::ElementsAre(0, 10, 30));
+    EXPECT_EQ(CountLogged("Scheduling relogin attemp after 20s. Attemps made: 1. Attemps left: 1."), 1);
     EXPECT_EQ(CountLogged("Max login attempts reached."), 1);
+}
+
+/// A client that has logged in, and a server that goes away or stalls under it.
+class LostLogin : public Login {
+protected:
+    /// The sandbox starts again where the client looks for it; `fresh` loses every account.
+    void RestartServer(bool fresh)
+    {
+        const quint16 port = sandbox->Port();
+        sandbox.reset();
+        const std::string folder = temporaryFolder.filePath(fresh ? "fresh" : "sandbox").toStdString();
+        sandbox.emplace(SandboxOptions{.DataFolder = folder, .Port = port});
+        WatchLogins();
+    }
+
+    /// Notes when the server refuses a login.
+    void WatchLogins()
+    {
+        m_onAnswered = sandbox->Faults().OnAnswered.Subscribe([this](const Json& request, const Json& answer) {
+            if (request.at("op") == "authenticate")
+                if (answer.contains("error"))
+                    refusedAt.push_back(engine.Clock().now);
+        });
+    }
+
+    std::vector<double> refusedAt;
+
+private:
+    Subscription m_onAnswered;
+};
+
+TEST_F(LostLogin, AServerThatRestartedWithoutTheAccountIsShownAsItIsNow)
+{
+    LogIn();
+    sandbox->Accounts().Edit(ServerManager::UserId(), [](Account& account) {
+        account.Coins = 9790;
+        account.Heroes.at("chev_01").Level = 5;
+    });
+    Server().RefreshUserData();
+    ASSERT_TRUE(PlayUntil([] { return Coins() == 9790; }, 15));
+    const ServiceManager* session = ServiceManager::Instance();
+
+    RestartServer(true);
+    EXPECT_TRUE(PlayUntil([] { return Coins() == 3000; }, 5)) << Coins();
+    EXPECT_EQ(Profile().Upgrades().GetFighterUpgrade("chev_01").Level, 1);
+    EXPECT_NE(ServiceManager::Instance(), session);
+    EXPECT_TRUE(ServerManager::IsReady());
+}
+
+TEST_F(LostLogin, AfterAStallTheLoginIsTriedAtOnceThenTenSecondsAfterEachFailureAndFetchesTheAccount)
+{
+    LogIn();
+    WatchLogins();
+    ASSERT_TRUE(ServiceManager::IsReady());
+    std::vector<double> triedAt;
+    const Subscription onLog = Log::OnMessage().Subscribe([&](Log::ELevel, const std::string& message) {
+        if (message.starts_with("Logg-in using device Id"))
+            triedAt.push_back(engine.Clock().now);
+    });
+
+    sandbox->Accounts().Edit(ServerManager::UserId(), [](Account& account) { account.Coins = 7023; });
+    Server().RefreshUserData();
+    ASSERT_TRUE(PlayUntil([] { return Coins() == 7023; }, 15));
+    sandbox->Faults().SetStalled(true);
+    const double stalledAt = engine.Clock().now;
+    sandbox->Accounts().Edit(ServerManager::UserId(), [](Account& account) { account.Coins = 7777; });
+    ASSERT_TRUE(PlayUntil([] { return !ServerManager::IsReady(); }, 20));
+    EXPECT_FALSE(ServiceManager::IsReady()) << "the session that lived through the loss is not trusted";
+    Play(70);
+    ASSERT_EQ(triedAt.size(), 3U);
+    EXPECT_NEAR(triedAt[0] - stalledAt, 16, 2) << "a request unanswered for 15 s ends the connection";
+    EXPECT_NEAR(triedAt[1] - triedAt[0], 25, 0.5) << "15 s unanswered, then 10 s";
+    EXPECT_NEAR(triedAt[2] - triedAt[1], 25, 0.5);
+    EXPECT_EQ(Coins(), 7023);
+
+    sandbox->Faults().SetStalled(false);
+    const double answeringAt = engine.Clock().now;
+    ASSERT_TRUE(PlayUntil([] { return Coins() == 7777; }, 30));
+    EXPECT_LE(engine.Clock().now - answeringAt, 27);
+    EXPECT_TRUE(ServerManager::IsReady());
+}
+
+TEST_F(LostLogin, ALoginRefusedAfterALossIsLoggedWithItsCodeAndTriedAgainAfterAGrowingPause)
+{
+    LogIn();
+    RestartServer(false);
+    sandbox->Faults().RefuseLogins(EBackendErrorCode::InvalidAuth);
+    const double restartedAt = engine.Clock().now;
+    Play(80);
+
+    ASSERT_THAT(refusedAt, testing::SizeIs(4));
+    const std::vector<double> pauses = {refusedAt[0] - restartedAt, refusedAt[1] - refusedAt[0],
+        refusedAt[2] - refusedAt[1], refusedAt[3] - refusedAt[2]};
+    EXPECT_THAT(pauses,
+        testing::ElementsAre(
+            testing::Lt(1), testing::DoubleNear(10, 0.5), testing::DoubleNear(20, 0.5), testing::DoubleNear(40, 0.5)));
+    EXPECT_FALSE(ServerManager::IsReady());
+    EXPECT_GE(CountLogged("Error type: InvalidAuth. Message: The operation failed"), 4);
 }
 
 TEST_F(Login, TheOverrideFileStartsFromTheDefaultsAndABrokenOneIsSkippedUnquoted)

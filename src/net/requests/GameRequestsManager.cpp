@@ -139,6 +139,8 @@ void GameRequestsManager::Awake()
         m_client = ServerManager::Instance()->Client();
     ServerManager::onLogin.Add(this, [this](UserProfileObject&) { m_client = ServerManager::Instance()->Client(); });
     ServerManager::onLogout.Add(this, [this] { m_client.reset(); });
+    // Polls wait for the next login, which the manager makes.
+    ServerManager::onConnectionLost.Add(this, [this] { m_client.reset(); });
     if (RemoteConfigManager* config = RemoteConfigManager::Instance())
         config->onConfigReady.Add(this, &GameRequestsManager::OnConfigReady);
 }
