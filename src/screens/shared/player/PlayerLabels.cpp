@@ -15,7 +15,8 @@ namespace Skarn {
 CoinCounter::CoinCounter(QObject* parent, const char* name)
     : DefaultCounter(parent, name)
 {
-    SetValue(0);
+    // Until a login has brought the account, the number is not known, and a 0 would read as a wiped account.
+    counterText.SetText({});
     ServerManager::onLogin.Add(this, &CoinCounter::Follow);
     if (UserProfileObject* profile = CurrentPlayer::Profile())
         Follow(*profile);
@@ -66,6 +67,10 @@ void ProfilePanel::OnIconChanged(int index)
 
 void CollectedCardsCountText::RefreshNumber()
 {
+    if (!ServerManager::Instance() || !ServerManager::Instance()->LocalCache()) {
+        SetText({});
+        return;
+    }
     const auto& heroes = SkarnSettings::Instance()->CharactersSettings().characters;
     SetText(Format(
         "{0}/{1}", OwnedFighters().Fighters.size(), std::ranges::count_if(heroes, &CharacterModelInfo::isCollectible)));

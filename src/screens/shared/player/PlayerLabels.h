@@ -7,7 +7,7 @@ namespace Skarn {
 
 class UserProfileObject;
 
-/// Shows the player's coins, from the first login on; drawn by a Chip.
+/// Shows the player's coins, from the first login on, and no number before; drawn by a Chip.
 class CoinCounter : public DefaultCounter {
     Q_OBJECT
     QML_ELEMENT
@@ -40,7 +40,7 @@ private:
     void OnIconChanged(int index);
 };
 
-/// How many of all the heroes the player owns.
+/// How many of all the heroes the player owns; nothing before the first login, when the cache is not open.
 class CollectedCardsCountText : public Label {
     Q_OBJECT
     QML_ELEMENT
