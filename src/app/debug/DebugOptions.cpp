@@ -86,10 +86,12 @@ void DebugOptions::TestRanks(int min, int max)
         return;
     const IPlayerConfig& settings = ServerManager::Instance()->PlayerSetting();
     const int totalXP = settings.GetPrevXP(max);
+    // The rank is drawn from the sections' experience, so the solo section holds all of it.
     menu->rankUI.Animate({.Level = unsigned(max),
         .LevelsGained = max - min,
         .TotalXP = totalXP,
-        .XPGained = totalXP - settings.GetPrevXP(min)});
+        .XPGained = totalXP - settings.GetPrevXP(min),
+        .SoloRank = {.XP = totalXP}});
 }
 
 void DebugOptions::ChooseFighterId() const
