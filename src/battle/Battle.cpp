@@ -413,17 +413,24 @@ Battle::EAwaited Battle::WaitedFor() const
 
 void Battle::ShowWaitingNotice(EAwaited awaited)
 {
+    // Until the table is laid, the waiting screen covers the HUD, exit and all: the notice and the exit go on it then.
+    const bool isCovered = awaited != EAwaited::Nobody && UIManager::IsWaitingScreenShow();
+    const bool wasCovered = std::exchange(m_isWaitCovered, isCovered);
     // The HUD may be gone already when a closing application ends the battle.
-    if (std::exchange(m_shownWait, awaited) == awaited || !UIManager::Instance())
+    if ((std::exchange(m_shownWait, awaited) == awaited && wasCovered == isCovered) || !UIManager::Instance())
         return;
-    if (awaited == EAwaited::Nobody) {
-        Hud().HideWaitingNotice();
+    Hud().HideWaitingNotice();
+    UIManager::HideWaitingNotice();
+    if (awaited == EAwaited::Nobody)
         return;
-    }
     Trace("Battle::ShowWaitingNotice",
         awaited == EAwaited::Opponent ? "Waiting for the opponent" : "Waiting for the server");
-    Hud().ShowWaitingNotice(awaited == EAwaited::Opponent ? ScriptLocalization::HUD_WAITING_FOR_OPPONENT()
-                                                          : ScriptLocalization::HUD_WAITING_FOR_SERVER());
+    const std::string notice = awaited == EAwaited::Opponent ? ScriptLocalization::HUD_WAITING_FOR_OPPONENT()
+                                                             : ScriptLocalization::HUD_WAITING_FOR_SERVER();
+    if (isCovered)
+        UIManager::ShowWaitingNotice(notice, [] { Hud().AskToLeave(); });
+    else
+        Hud().ShowWaitingNotice(notice);
 }
 
 bool Battle::IsPlayersChoice() const

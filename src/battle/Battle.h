@@ -105,7 +105,8 @@ protected:
     /// The table is the player's, or still plays out, for that long: a blessing's window, a super-skill offer. The
     /// server's silence meanwhile is not yet worth a word.
     void HoldTable(float seconds);
-    /// Whether the step that is due is the opponent's, in a duel, where the server passes the other phone's steps on.
+    /// Whether the step that is due is the opponent's, in a duel, where the server passes the other phone's steps on: a
+    /// fighter, the other team, a rematch.
     void AwaitOpponent(bool isAwaited) { m_isOpponentsTurn = isAwaited; }
 
     static GamePlayHUD& Hud();
@@ -204,9 +205,12 @@ private:
     double m_tableHeldUntil = 0;
     /// Between a blessing's start and its result: in a duel the result waits for the opponent's game too.
     bool m_isBlessingUnderWay = false;
-    /// The fighter requested last is the opponent's, and the opponent has not named it yet; or a rematch is asked for.
+    /// The fighter requested last is the opponent's, and the opponent has not named it yet; or the player's team, or
+    /// rematch, is in and waits for the opponent's.
     bool m_isOpponentsTurn = false;
     EAwaited m_shownWait = EAwaited::Nobody;
+    /// The notice is on the waiting screen rather than on the HUD.
+    bool m_isWaitCovered = false;
 };
 
 } // namespace Skarn

@@ -195,6 +195,20 @@ bool UIManager::IsWaitingScreenShow()
     return Instance() && Instance()->m_waitingScreen && Instance()->m_waitingScreen->IsShown();
 }
 
+bool UIManager::ShowWaitingNotice(const std::string& notice, std::function<void()> onExit)
+{
+    auto* screen = IsWaitingScreenShow() ? dynamic_cast<WaitingScreen*>(Instance()->m_waitingScreen.Get()) : nullptr;
+    if (screen)
+        screen->ShowNotice(notice, std::move(onExit));
+    return screen;
+}
+
+void UIManager::HideWaitingNotice()
+{
+    if (auto* screen = Instance() ? dynamic_cast<WaitingScreen*>(Instance()->m_waitingScreen.Get()) : nullptr)
+        screen->HideNotice();
+}
+
 PopupBase* UIManager::GetPopup(EPopupType popupType)
 {
     return Instance() ? Registered(Instance()->m_instantiatedPopups, popupType) : nullptr;
@@ -350,6 +364,9 @@ void UIManager::OnBackButtonClick()
         popup->OnBackButtonClick();
     else if (last)
         last->Close(PopupBase::EBtnClicked::Unknown);
+    else if (auto* waiting = dynamic_cast<WaitingScreen*>(m_waitingScreen.Get());
+             waiting && waiting->IsShown() && waiting->IsNoticeShown())
+        waiting->OnBackButtonClick();
     else if (BaseRoot* root = BaseRoot::Last())
         root->Hide();
     else if (IsTutorialShow())

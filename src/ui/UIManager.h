@@ -108,6 +108,10 @@ public:
     static void ShowWaitingScreen(std::string message = {});
     static void HideWaitingScreen();
     static bool IsWaitingScreenShow();
+    /// Tells the player on the waiting screen what a long wait is for, and offers `onExit` as the way out, which the
+    /// back key takes too. Does nothing, and says false, while no waiting screen is up.
+    static bool ShowWaitingNotice(const std::string& notice, std::function<void()> onExit);
+    static void HideWaitingNotice();
 
     // Popups. Each exists once: a second request replaces the texts and the callback of the first.
 

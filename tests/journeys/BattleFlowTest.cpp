@@ -392,9 +392,58 @@ TEST_F(ScriptedDuel, TheHeroSelectionWaitsForThePlayerButNotForASilentServer)
     PickTeam({"chev_01", "elf_01"});
     Play().Wait(SilenceLimit - 10);
     EXPECT_FALSE(UIManager::IsPopupShow(EPopupType::NoInternetPopup));
+    EXPECT_TRUE(Play().Reads(ScriptLocalization::HUD_WAITING_FOR_OPPONENT())) << "long since";
     Play().Wait(15);
     EXPECT_TRUE(Play().Reads(ScriptLocalization::PUP_SERVER_TIMEOUT()));
     ReturnToMenu();
+}
+
+TEST_F(ScriptedDuel, AQuietWaitingScreenSaysAfterFifteenSecondsWhomItWaitsForWithTheExitAtHand)
+{
+    const std::string forServer = ScriptLocalization::HUD_WAITING_FOR_SERVER();
+    const std::string forOpponent = ScriptLocalization::HUD_WAITING_FOR_OPPONENT();
+    const std::string choosing = ScriptLocalization::PUP_DUEL_WAITING_ENEMY();
+    const auto waitsFor = [this](const std::string& text) {
+        return UIManager::IsWaitingScreenShow() && Play().Reads(text) && Play().Sees("WaitingScreen/exitButton");
+    };
+
+    // In the room, before the heroes are offered, the server is due. The back key takes the exit too, where it would
+    // otherwise ask about the menu beneath.
+    ASSERT_TRUE(UIManager::IsWaitingScreenShow());
+    Play().Wait(14);
+    EXPECT_FALSE(Play().Sees("WaitingScreen/exitButton"));
+    Play().Wait(1.5f);
+    EXPECT_TRUE(waitsFor(forServer));
+    Play().Screenshot("duel-room-waiting-for-the-server").PressBack().Wait(0.3f);
+    EXPECT_TRUE(Play().Screenshot("duel-room-leave").Reads(ScriptLocalization::PUP_BATTLE_EXIT_TEXT()));
+    Play().Tap("TwoButtonsPopup/secondButton");
+    EXPECT_TRUE(waitsFor(forServer)) << "staying keeps the wait and its exit";
+
+    // Once the team is in, the other phone may still be choosing its own. A message ends the notice, and brings the
+    // screen's own words back.
+    Hear(EMessageType::Prepare, {{"tokens", 4}, {"pool_size", 2}, {"data", {{"chev_01", 2}, {"elf_01", 2}}}}, FlagRUN);
+    PickTeam({"chev_01", "elf_01"});
+    Play().Wait(14);
+    EXPECT_TRUE(Play().Reads(choosing));
+    EXPECT_FALSE(Play().Sees("WaitingScreen/exitButton"));
+    Play().Wait(1.5f);
+    EXPECT_TRUE(waitsFor(forOpponent));
+    EXPECT_FALSE(Play().Reads(choosing)) << "the notice takes the place of the screen's words";
+    Hear(EMessageType::Service, {{"code", "Choose"}, {"player_id", "bo"}});
+    EXPECT_TRUE(Play().Reads(choosing));
+    EXPECT_FALSE(Play().Sees("WaitingScreen/exitButton"));
+    Play().Wait(15.5f);
+    EXPECT_TRUE(waitsFor(forOpponent));
+
+    Play().Wait(200 - 31);
+    EXPECT_TRUE(waitsFor(forOpponent));
+    EXPECT_FALSE(UIManager::IsPopupShow(EPopupType::NoInternetPopup));
+    Play().Screenshot("duel-team-waiting-for-the-opponent");
+    Play().Tap("WaitingScreen/exitButton").Tap("TwoButtonsPopup/firstButton");
+    WaitFor(EScreenType::MainMenuScreen);
+    EXPECT_FALSE(UIManager::IsWaitingScreenShow());
+    EXPECT_EQ(GameManager::Instance()->CurrentGameMode(), EGameMode::Unknow);
+    EXPECT_TRUE(Play().TryTap("MainMenuScreen/playButton"));
 }
 
 TEST_F(BattleFlow, AMessageOfAnUnknownTypeHoldsUpNothingThatComesAfterIt)

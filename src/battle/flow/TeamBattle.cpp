@@ -21,6 +21,8 @@ void TeamBattle::Deinit()
 void TeamBattle::SelectFightersPool(const std::vector<std::string>& fighterIds)
 {
     Battle::SelectFightersPool(fighterIds);
+    // Both teams must be in before the battle starts.
+    AwaitOpponent(true);
     m_teamPool.clear();
     for (const std::string& id : fighterIds)
         m_teamPool.push_back({id});

@@ -17,6 +17,7 @@ class TableHUD : public GamePlayHUD {
 public:
     /// Closes what lies over the HUD, or else asks whether to leave.
     void OnBackButtonClick() override;
+    void AskToLeave() override { OnExitBtnClick(); }
 
 protected:
     TableHUD();

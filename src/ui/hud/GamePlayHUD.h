@@ -29,6 +29,8 @@ public:
     void ShowWaitingNotice(const std::string& text);
     void HideWaitingNotice();
     bool IsWaitingNoticeShown() const { return waitingRoot.Active(); }
+    /// Asks whether to leave the battle, as the HUD's exit does, also from before the HUD is shown.
+    virtual void AskToLeave() { }
 
     void OnShowMatchmakingScreenBtnClick();
 

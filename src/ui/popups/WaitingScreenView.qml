@@ -30,6 +30,8 @@ Rectangle {
     }
 
     TitleText {
+        id: message
+
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height / 2 + 70
         width: 800
@@ -37,5 +39,14 @@ Rectangle {
         size: Theme.sizeHeading
         centered: true
         wrapMode: Text.Wrap
+    }
+
+    // Under the words that it answers, clear of whatever the screen beneath has in its corners.
+    IconButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: message.bottom
+        anchors.topMargin: Theme.margin
+        widget: root.view.exitButton
+        icon: "exit"
     }
 }
