@@ -22,9 +22,36 @@ using testing::IsEmpty;
 /// The longest that a step may keep a client waiting, with the margin that the client allows.
 constexpr float SilenceLimit = 240;
 
+/// A battle in a room of the given type, for which the test speaks as the server.
+struct ScriptedBattle : FaultJourney {
+    explicit ScriptedBattle(const char* roomType)
+        : m_roomType(roomType)
+    {
+    }
+
+    ScriptedRoom& Room() { return *ScriptedRoom::Find(sandbox.Rooms(), m_roomType); }
+    static BattleHUD& Hud() { return dynamic_cast<BattleHUD&>(BattleController::Hud()); }
+
+    /// Says a message as the room and gives the client a moment to take it.
+    void Hear(EMessageType type, Json payload = Json::object(), EServerFlags flags = None)
+    {
+        Room().heard.clear();
+        Room().Say(type, std::move(payload), flags);
+        Play().Wait(0.3f);
+    }
+
+private:
+    const char* m_roomType;
+};
+
 /// A duel against a server that the test speaks for, so that it can be early, late or wrong. It starts in the room,
 /// before the heroes are offered.
-struct ScriptedDuel : FaultJourney {
+struct ScriptedDuel : ScriptedBattle {
+    ScriptedDuel()
+        : ScriptedBattle(RoomTypes::DUO)
+    {
+    }
+
     void SetUp() override
     {
         options.platform.camera = "none";
@@ -44,16 +71,6 @@ struct ScriptedDuel : FaultJourney {
         GameManager::Instance()->StartDuelMode(invitation);
         Require("the room", [this] { return ScriptedRoom::Find(sandbox.Rooms(), RoomTypes::DUO) != nullptr; });
         Room().players = {ScriptedRoom::Participant("bo", "TeamA"), ScriptedRoom::Participant(me, "TeamB")};
-    }
-
-    ScriptedRoom& Room() { return *ScriptedRoom::Find(sandbox.Rooms(), RoomTypes::DUO); }
-    static BattleHUD& Hud() { return dynamic_cast<BattleHUD&>(BattleController::Hud()); }
-
-    void Hear(EMessageType type, Json payload = Json::object(), EServerFlags flags = None)
-    {
-        Room().heard.clear();
-        Room().Say(type, std::move(payload), flags);
-        Play().Wait(0.3f);
     }
 
     void Announce(const std::string& player, const std::string& fighter)
@@ -272,7 +289,12 @@ TEST_F(BattleFlow, EachActionsStateSetsTheMaximumOfTheBarItHits)
 }
 
 /// A dungeon level against a bot, with a server that the test speaks for, once both fighters stand.
-struct ScriptedDungeon : FaultJourney {
+struct ScriptedDungeon : ScriptedBattle {
+    ScriptedDungeon()
+        : ScriptedBattle(RoomTypes::SOLO)
+    {
+    }
+
     void SetUp() override
     {
         options.platform.camera = "none";
@@ -293,16 +315,6 @@ struct ScriptedDungeon : FaultJourney {
         Hear(EMessageType::Service,
             {{"code", "Choose"}, {"player_id", me}, {"team_id", "TeamA"}, {"fighter_id", "chev_01"}});
         EnterBot("orc_01");
-    }
-
-    ScriptedRoom& Room() { return *ScriptedRoom::Find(sandbox.Rooms(), RoomTypes::SOLO); }
-    static BattleHUD& Hud() { return dynamic_cast<BattleHUD&>(BattleController::Hud()); }
-
-    void Hear(EMessageType type, Json payload = Json::object(), EServerFlags flags = None)
-    {
-        Room().heard.clear();
-        Room().Say(type, std::move(payload), flags);
-        Play().Wait(0.3f);
     }
 
     void EnterBot(const std::string& fighter)
