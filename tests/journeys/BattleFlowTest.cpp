@@ -40,6 +40,17 @@ struct ScriptedBattle : FaultJourney {
         Play().Wait(0.3f);
     }
 
+    /// Opens the menu, with the room's type served by the test from then on.
+    void SetUp() override
+    {
+        options.platform.camera = "none";
+        LaunchToMenu();
+        me = UserId();
+        ScriptedRoom::Replace(sandbox.Rooms(), m_roomType);
+    }
+
+    std::string me;
+
 private:
     const char* m_roomType;
 };
@@ -54,10 +65,7 @@ struct ScriptedDuel : ScriptedBattle {
 
     void SetUp() override
     {
-        options.platform.camera = "none";
-        LaunchToMenu();
-        me = UserId();
-        ScriptedRoom::Replace(sandbox.Rooms(), RoomTypes::DUO);
+        ScriptedBattle::SetUp();
         EnterRoom();
     }
 
@@ -112,8 +120,6 @@ struct ScriptedDuel : ScriptedBattle {
         round.Actions = {blow, death};
         return round;
     }
-
-    std::string me;
 
 private:
     int m_rooms = 0;
@@ -297,10 +303,7 @@ struct ScriptedDungeon : ScriptedBattle {
 
     void SetUp() override
     {
-        options.platform.camera = "none";
-        LaunchToMenu();
-        me = UserId();
-        ScriptedRoom::Replace(sandbox.Rooms(), RoomTypes::SOLO);
+        ScriptedBattle::SetUp();
         GameManager::Instance()->StartDungeomMode(0, 0);
         Require("the room", [this] { return ScriptedRoom::Find(sandbox.Rooms(), RoomTypes::SOLO) != nullptr; });
         Room().players = {ScriptedRoom::Participant(me, "TeamA"), ScriptedRoom::Participant("bot", "TeamB")};
@@ -326,8 +329,6 @@ struct ScriptedDungeon : ScriptedBattle {
     }
 
     void OpenBlessing() { Hear(EMessageType::Bless, {{"player_id", me}, {"data", Bytes{1, 2, 3}}}, FlagRDY); }
-
-    std::string me;
 };
 
 TEST_F(ScriptedDungeon, AfterARoundThatCannotBeReadTheNextStateSetsTheHeaderAndTheEnemysCount)
